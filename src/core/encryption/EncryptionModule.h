@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/modules/BaseModule.h"
+#include "core/modules/BaseModuleInfo.h"
+
+namespace zandle::core::encryption {
+
+class EncryptionModuleInfo : public core::modules::BaseModuleInfo {
+ public:
+  explicit EncryptionModuleInfo(const std::string& name) : BaseModuleInfo(name) {
+    _version = VERSION;
+  }
+
+ protected:
+  static constexpr const char* VERSION = "1.0.0";
+};
+
+// Placeholder until its services are built: it offers nothing and completes at once.
+class EncryptionModule : public core::modules::BaseModule {
+ public:
+  static constexpr const char* MODULE_NAME = "EncryptionModule";
+
+  EncryptionModule() { _info = std::make_unique<EncryptionModuleInfo>(MODULE_NAME); }
+  void initialize(core::IApplicationContext* context, core::ParametersPtr parameters) override;
+  std::string toString() const override { return "[object EncryptionModule]"; }
+};
+
+}  // namespace zandle::core::encryption
