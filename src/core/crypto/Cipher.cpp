@@ -54,7 +54,8 @@ void Cipher::run(std::vector<unsigned char>& buffer, bool encrypting) {
   int written = 0;
   int finalWritten = 0;
   const bool ok =
-      context && EVP_CipherInit_ex2(context.get(), cipher_.get(), key_.data(), nullptr, encrypting ? 1 : 0, nullptr) == 1 &&
+      context &&
+      EVP_CipherInit_ex2(context.get(), cipher_.get(), key_.data(), nullptr, encrypting ? 1 : 0, nullptr) == 1 &&
       EVP_CIPHER_CTX_set_padding(context.get(), 0) == 1 &&
       EVP_CipherUpdate(context.get(), output.data(), &written, buffer.data(), static_cast<int>(buffer.size())) == 1 &&
       EVP_CipherFinal_ex(context.get(), output.data() + written, &finalWritten) == 1;

@@ -11,9 +11,7 @@ namespace zandle::core::encryption {
 
 class EncryptionModuleInfo : public core::modules::BaseModuleInfo {
  public:
-  explicit EncryptionModuleInfo(const std::string& name) : BaseModuleInfo(name) {
-    _version = VERSION;
-  }
+  explicit EncryptionModuleInfo(const std::string& name) : BaseModuleInfo(name) { _version = VERSION; }
 
  protected:
   static constexpr const char* VERSION = "1.0.0";

@@ -38,8 +38,7 @@ std::filesystem::path SqliteLocalStore::defaultFolder() {
   return path;
 }
 
-SqliteLocalStore::SqliteLocalStore(const std::string& name, const std::optional<std::string>& folder,
-                                   int busyTimeoutMs)
+SqliteLocalStore::SqliteLocalStore(const std::string& name, const std::optional<std::string>& folder, int busyTimeoutMs)
     : name_(name) {
   if (!isPlainName(name)) throw LocalStoreError("the store name \"" + name + "\" is not a plain name");
   const std::filesystem::path directory = folder ? std::filesystem::path(*folder) : defaultFolder();

@@ -20,7 +20,7 @@ void logFlush(FlushStatus status) {
 }  // namespace
 
 std::unique_ptr<ILocalStore> StorageManagerLocalStore::openSqliteStore(const std::optional<std::string>& name,
-                                                                      const std::optional<std::string>& path) {
+                                                                       const std::optional<std::string>& path) {
   if (!name) throw LocalStoreError("no store name is given");
   return std::make_unique<SqliteLocalStore>(*name, path);
 }

@@ -11,9 +11,7 @@ namespace zandle::core::storage {
 
 class StorageModuleInfo : public core::modules::BaseModuleInfo {
  public:
-  explicit StorageModuleInfo(const std::string& name) : BaseModuleInfo(name) {
-    _version = VERSION;
-  }
+  explicit StorageModuleInfo(const std::string& name) : BaseModuleInfo(name) { _version = VERSION; }
 
  protected:
   static constexpr const char* VERSION = "1.0.0 stable";

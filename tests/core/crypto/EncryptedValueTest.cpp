@@ -36,9 +36,9 @@ TEST(EncryptedInt, SetCutsFractionsAndWrapsAt32Bits) {
     double set;
     std::int32_t expected;
   };
-  for (const Case& c : {Case{3.9, 3}, Case{-3.9, -3}, Case{4294967296.0 + 5, 5}, Case{2147483648.0, MIN},
-                        Case{-2147483649.0, MAX}, Case{1e20, 1661992960}, Case{std::nan(""), 0},
-                        Case{std::numeric_limits<double>::infinity(), 0}}) {
+  for (const Case& c :
+       {Case{3.9, 3}, Case{-3.9, -3}, Case{4294967296.0 + 5, 5}, Case{2147483648.0, MIN}, Case{-2147483649.0, MAX},
+        Case{1e20, 1661992960}, Case{std::nan(""), 0}, Case{std::numeric_limits<double>::infinity(), 0}}) {
     SCOPED_TRACE(c.set);
     EncryptedInt masked(0, std::make_shared<test::SequenceRandom>(std::vector{0.3}));
     masked.setValue(c.set);
@@ -69,8 +69,9 @@ TEST(EncryptedString, GivesBackAnyText) {
   // Markers 1, 10000, 124 and 9 (two of them digits of the texts).
   auto random = std::make_shared<test::SequenceRandom>(std::vector{0.0, 0.99999, 0.0123, 0.0008});
   EncryptedString masked("", random);
-  for (const std::string& text : std::vector<std::string>{"", "0", "1241241", "124", "9x9", "100001", "Zürich \xE2\x9C\x93", "a b\tc",
-                                 std::string("nul\0inside", 10)}) {
+  for (const std::string& text :
+       std::vector<std::string>{"", "0", "1241241", "124", "9x9", "100001", "Zürich \xE2\x9C\x93", "a b\tc",
+                                std::string("nul\0inside", 10)}) {
     SCOPED_TRACE(text);
     masked.setValue(text);
     EXPECT_EQ(masked.value(), text);

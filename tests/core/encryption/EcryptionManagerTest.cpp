@@ -115,7 +115,8 @@ TEST(EncryptionModule, TakesTheKeyOnlyFromItsParameter) {
   auto parameters = std::make_shared<core::ParameterDictionary>();
   parameters->put(EncryptionModule::PARAM_KEY, KEY);
   keyed.initialize(nullptr, parameters);
-  auto manager = std::dynamic_pointer_cast<IEncryptionManager>(keyed.getRealization(IEncryptionManager::QUALIFIED_NAME));
+  auto manager =
+      std::dynamic_pointer_cast<IEncryptionManager>(keyed.getRealization(IEncryptionManager::QUALIFIED_NAME));
   ASSERT_TRUE(manager);
   EXPECT_EQ(manager->decrypt(manager->encrypt("hello")), "hello");
   EXPECT_EQ(keyed.getRealization(core::pavrel::ICommunicationManager::QUALIFIED_NAME), nullptr);
@@ -125,7 +126,8 @@ TEST(EncryptionModule, TakesTheKeyOnlyFromItsParameter) {
 
   EncryptionModule unkeyed;
   unkeyed.initialize(nullptr, std::make_shared<core::ParameterDictionary>());
-  auto without = std::dynamic_pointer_cast<IEncryptionManager>(unkeyed.getRealization(IEncryptionManager::QUALIFIED_NAME));
+  auto without =
+      std::dynamic_pointer_cast<IEncryptionManager>(unkeyed.getRealization(IEncryptionManager::QUALIFIED_NAME));
   ASSERT_TRUE(without);
   EXPECT_EQ(without->type(), "aes-256-ecb");
   EXPECT_THROW(without->encrypt("hello"), CryptoError);

@@ -60,7 +60,7 @@ TEST_F(StorageBatchTest, BatchIsWrittenWhenItsScopeEnds) {
       manager->saveData("board.gameScore", 120);
     }
     EXPECT_EQ(valuesOf(*manager), std::set<Value>{"new"});  // each save is readable at once
-    EXPECT_EQ(onDisk(), std::set<Value>{"old"});             // nothing reaches the file before the end
+    EXPECT_EQ(onDisk(), std::set<Value>{"old"});            // nothing reaches the file before the end
   }
   EXPECT_EQ(onDisk(), std::set<Value>{"new"});
   EXPECT_EQ(open()->loadData("board.gameScore"), std::optional<Value>(120));

@@ -8,9 +8,9 @@
 #include <memory>
 
 #include "core/storage/LocalStoreError.h"
+#include "core/storage/LogCapture.h"
 #include "core/storage/SqliteLocalStore.h"
 #include "core/storage/StorageManagerLocalStore.h"
-#include "core/storage/LogCapture.h"
 #include "core/storage/TempFolder.h"
 
 using namespace zandle;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 
 #include "core/pavrel/ICommunicationManager.h"
@@ -46,6 +47,25 @@ TEST(StorageModule, OffersTheManagerOverTheNamedStoreInTheGivenFolder) {
   module.destroy();
   EXPECT_EQ(managerOf(module), nullptr);
   EXPECT_FALSE(manager->loadData("settings.isSoundMute").has_value());
+}
+
+TEST(StorageModule, WithoutAPathTheStoreLivesInTheUserDataFolder) {
+  test::TempFolder dataHome;
+  test::LogCapture log;
+  const char* previous = std::getenv("XDG_DATA_HOME");
+  const std::string kept = previous ? previous : "";
+  setenv("XDG_DATA_HOME", dataHome.str().c_str(), 1);
+  auto parameters = std::make_shared<core::ParameterDictionary>();
+  parameters->put(StorageModule::PARAM_LOCALSTORE_NAME, std::string("brimholt"));
+  StorageModule module;
+  module.initialize(nullptr, parameters);
+  managerOf(module)->saveData("stat.bestScore", 10);
+  module.destroy();
+  if (previous)
+    setenv("XDG_DATA_HOME", kept.c_str(), 1);
+  else
+    unsetenv("XDG_DATA_HOME");
+  EXPECT_TRUE(std::filesystem::exists(dataHome.path() / "zandle" / "brimholt.db"));
 }
 
 TEST(StorageModule, WithoutAStoreNameTheValuesLiveInMemory) {
