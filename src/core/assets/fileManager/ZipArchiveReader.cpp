@@ -31,11 +31,47 @@ std::uint32_t read32(std::span<const std::uint8_t> bytes, std::size_t at) {
          (static_cast<std::uint32_t>(bytes[at + 2]) << 16) | (static_cast<std::uint32_t>(bytes[at + 3]) << 24);
 }
 
+std::uint64_t read64(std::span<const std::uint8_t> bytes, std::size_t at) {
+  return read32(bytes, at) | (std::uint64_t{read32(bytes, at + 4)} << 32);
+}
+
 struct Sizes {
   std::uint32_t crc;
   std::uint32_t compressed;
   std::uint32_t uncompressed;
 };
+
+constexpr std::uint16_t ZIP64_TAG = 0x0001;
+
+// Streaming tools write 0xFFFFFFFF sizes and keep the real ones in the zip64 extra field, in the order
+// uncompressed, compressed, header offset, each present only when its field is marked. Sizes that
+// do not fit 32 bits are not supported. False when a marked field has no value.
+bool widen(std::span<const std::uint8_t> extra, std::initializer_list<std::uint32_t*> fields, bool& found) {
+  found = false;
+  std::size_t at = 0;
+  while (extra.size() - at >= 4) {
+    const std::uint16_t tag = read16(extra, at);
+    const std::size_t length = read16(extra, at + 2);
+    if (extra.size() - at - 4 < length) return false;
+    if (tag == ZIP64_TAG) {
+      found = true;
+      std::size_t value = at + 4;
+      for (auto* field : fields) {
+        if (*field != ZIP64_MARK) continue;
+        if (value + 8 > at + 4 + length) return false;
+        const std::uint64_t wide = read64(extra, value);
+        if (wide >= ZIP64_MARK) return false;
+        *field = static_cast<std::uint32_t>(wide);
+        value += 8;
+      }
+      return true;
+    }
+    at += 4 + length;
+  }
+  for (auto* field : fields)
+    if (*field == ZIP64_MARK) return false;
+  return true;
+}
 
 // The central directory's sizes by the offset of each entry's local header; empty when the archive
 // has no readable directory.
@@ -59,11 +95,16 @@ std::map<std::size_t, Sizes> readCentralDirectory(std::span<const std::uint8_t> 
   const std::size_t stop = at + size;
   for (std::size_t i = 0; i < count; ++i) {
     if (stop - at < CENTRAL_SIZE || read32(bytes, at) != CENTRAL_HEADER) break;
-    const Sizes sizes{read32(bytes, at + 16), read32(bytes, at + 20), read32(bytes, at + 24)};
-    const std::size_t variable =
-        std::size_t{read16(bytes, at + 28)} + read16(bytes, at + 30) + read16(bytes, at + 32);
-    records.emplace(read32(bytes, at + 42), sizes);
+    Sizes sizes{read32(bytes, at + 16), read32(bytes, at + 20), read32(bytes, at + 24)};
+    std::uint32_t offset = read32(bytes, at + 42);
+    const std::size_t nameLength = read16(bytes, at + 28);
+    const std::size_t extraLength = read16(bytes, at + 30);
+    const std::size_t variable = nameLength + extraLength + read16(bytes, at + 32);
     if (stop - at - CENTRAL_SIZE < variable) break;
+    bool zip64 = false;
+    if (widen(bytes.subspan(at + CENTRAL_SIZE + nameLength, extraLength),
+              {&sizes.uncompressed, &sizes.compressed, &offset}, zip64))
+      records.emplace(offset, sizes);
     at += CENTRAL_SIZE + variable;
   }
   return records;
@@ -129,6 +170,12 @@ ZipArchiveReader::Result ZipArchiveReader::read(std::span<const std::uint8_t> by
     }
     std::string name(reinterpret_cast<const char*>(bytes.data() + at + LOCAL_SIZE), nameLength);
     const std::size_t dataStart = at + LOCAL_SIZE + nameLength + extraLength;
+    bool zip64 = false;
+    const auto extra = bytes.subspan(at + LOCAL_SIZE + nameLength, extraLength);
+    if (!widen(extra, {&sizes.uncompressed, &sizes.compressed}, zip64) && !(flags & FLAG_DESCRIPTOR)) {
+      result.error = "entry " + name + " has sizes this reader does not support";
+      break;
+    }
 
     if (flags & FLAG_DESCRIPTOR) {
       if (!directory) directory = readCentralDirectory(bytes);
@@ -140,7 +187,7 @@ ZipArchiveReader::Result ZipArchiveReader::read(std::span<const std::uint8_t> by
       sizes = record->second;
     }
     if (sizes.compressed == ZIP64_MARK || sizes.uncompressed == ZIP64_MARK) {
-      result.error = "entry " + name + " needs 64-bit sizes, which are not supported";
+      result.error = "entry " + name + " has sizes this reader does not support";
       break;
     }
     if (bytes.size() - dataStart < sizes.compressed) {
@@ -150,7 +197,8 @@ ZipArchiveReader::Result ZipArchiveReader::read(std::span<const std::uint8_t> by
     std::size_t next = dataStart + sizes.compressed;
     if (flags & FLAG_DESCRIPTOR) {
       const bool signed_ = bytes.size() - next >= 4 && read32(bytes, next) == DESCRIPTOR;
-      const std::size_t length = signed_ ? 16 : 12;
+      // Zip64 descriptors hold 8-byte sizes.
+      const std::size_t length = (signed_ ? 4 : 0) + (zip64 ? 20 : 12);
       if (bytes.size() - next < length) {
         result.error = "archive cut short in the data descriptor of " + name;
         break;
