@@ -1,11 +1,11 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
-#include <unistd.h>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -26,9 +26,8 @@ class AssetsFixture : public ::testing::Test {
             ("zandle-assets-" + std::to_string(::getpid()) + "-" + std::to_string(serial++));
     std::filesystem::create_directories(root_);
     rt_.runtime().setAssetsRoot(root_.string());
-    core::ErrorLog::setCallback([this](const std::string& message) {
-      faults_.push_back(message.substr(0, message.find("\n    at ")));
-    });
+    core::ErrorLog::setCallback(
+        [this](const std::string& message) { faults_.push_back(message.substr(0, message.find("\n    at "))); });
     platform::Diagnostics::setSink([this](std::string_view line) { lines_.emplace_back(line); });
   }
   ~AssetsFixture() override {
@@ -38,12 +37,14 @@ class AssetsFixture : public ::testing::Test {
     std::filesystem::remove_all(root_, ignored);
   }
 
-  void write(const std::string& name, const std::string& text) { write(name, std::vector<std::uint8_t>(text.begin(), text.end())); }
+  void write(const std::string& name, const std::string& text) {
+    write(name, std::vector<std::uint8_t>(text.begin(), text.end()));
+  }
   void write(const std::string& name, const std::vector<std::uint8_t>& bytes) {
     const auto path = root_ / name;
     std::filesystem::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   }
   void turns(int count = 5) { rt_.turns(count, 16); }
 

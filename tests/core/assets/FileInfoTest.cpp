@@ -1,11 +1,10 @@
-#include "core/assets/fileManager/FileInfo.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "core/assets/fileManager/AssetsVersion.h"
 #include "core/assets/fileManager/FileBinary.h"
+#include "core/assets/fileManager/FileInfo.h"
 
 using namespace zandle::core::assets;
 

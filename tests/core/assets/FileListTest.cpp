@@ -1,9 +1,8 @@
-#include "core/assets/fileManager/FileList.h"
-
 #include <gtest/gtest.h>
 
 #include "core/assets/AssetsFixture.h"
 #include "core/assets/fileManager/FileInfo.h"
+#include "core/assets/fileManager/FileList.h"
 #include "core/assets/fileManager/FileManager.h"
 
 using namespace zandle;

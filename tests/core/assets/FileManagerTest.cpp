@@ -1,5 +1,3 @@
-#include "core/assets/fileManager/FileManager.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -7,6 +5,7 @@
 #include "core/assets/AssetsFixture.h"
 #include "core/assets/ZipBuilder.h"
 #include "core/assets/fileManager/FileInfo.h"
+#include "core/assets/fileManager/FileManager.h"
 #include "core/assets/fileManager/FileZip.h"
 #include "platform/PackagedFiles.h"
 
@@ -148,7 +147,8 @@ TEST_F(FileManagerTest, RefusesPathsOutsideTheAssetsRootAndRemoteAddresses) {
 }
 
 TEST_F(FileManagerTest, ArchiveEntriesReplaceTheArchiveBeforeItsComplete) {
-  write("assets/config/words.zip", test::ZipBuilder().deflated("words.txt", "apple\nbanana\n").stored("data/a.txt", "A").build());
+  write("assets/config/words.zip",
+        test::ZipBuilder().deflated("words.txt", "apple\nbanana\n").stored("data/a.txt", "A").build());
   write("y.zip", test::ZipBuilder().stored("data/a.txt", "B").build());
   auto archive = start("assets/config/words.zip");
   std::string seen;
@@ -208,8 +208,35 @@ TEST_F(FileManagerTest, ReadsArchivesMadeByTheZipTool) {
             0);
   for (const char* name : {"tree.zip", "fd.zip", "piped.zip"}) start(name);
   turns();
-  EXPECT_EQ(events_, (std::vector<std::string>{"extracted", "complete", "extracted", "complete", "extracted", "complete"}));
+  EXPECT_EQ(events_,
+            (std::vector<std::string>{"extracted", "complete", "extracted", "complete", "extracted", "complete"}));
   EXPECT_EQ(asText(fm_.getFile("words.txt")), words);
   EXPECT_EQ(asText(fm_.getFile("nested/deeper/b.txt")), "bee");
   EXPECT_EQ(asText(fm_.getFile("-")), words);
+}
+
+TEST_F(FileManagerTest, AFinishedImageLoadsAgainAndReportsAgain) {
+  std::filesystem::copy_file(ZANDLE_TEST_PNG, root_ / "pic.png");
+  auto image = start("pic.png");
+  turns();
+  const auto first = image->bitmap();
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->width, 2);
+  image->load();
+  EXPECT_TRUE(image->isLoaded());
+  EXPECT_EQ(image->bitmap(), first) << "the old picture stays until the new one arrives";
+  turns();
+  EXPECT_EQ(events_, (std::vector<std::string>{"complete", "complete"}));
+  EXPECT_NE(image->bitmap(), first);
+
+  // A text file that finished is not read again; it answers "complete" on a later turn.
+  write("t.txt", "one");
+  auto text = start("t.txt");
+  turns();
+  write("t.txt", "two");
+  events_.clear();
+  text->load();
+  turns();
+  EXPECT_EQ(events_, (std::vector<std::string>{"complete"}));
+  EXPECT_EQ(*text->text(), "one");
 }

@@ -1,5 +1,3 @@
-#include "core/assets/resourceManager/ResourceManager.h"
-
 #include <gtest/gtest.h>
 
 #include "core/assets/AssetsFixture.h"
@@ -8,6 +6,7 @@
 #include "core/assets/resourceManager/BatchResourceLoader.h"
 #include "core/assets/resourceManager/Loader.h"
 #include "core/assets/resourceManager/ResourceBinary.h"
+#include "core/assets/resourceManager/ResourceManager.h"
 
 using namespace zandle;
 using namespace zandle::core::assets;

@@ -1,11 +1,10 @@
-#include "core/assets/fileManager/ZipArchiveReader.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <random>
 
 #include "core/assets/ZipBuilder.h"
+#include "core/assets/fileManager/ZipArchiveReader.h"
 
 using zandle::core::assets::ZipArchiveReader;
 using zandle::test::ZipBuilder;
@@ -44,7 +43,8 @@ Bytes cut(Bytes bytes, std::size_t drop) {
 TEST(ZipArchiveReader, ReadsTheArchivesLayouts) {
   const std::string longText(5000, 'q');
   const std::vector<Case> cases = {
-      {"stored after deflated", [&] { return ZipBuilder().deflated("long.txt", longText).stored("a.txt", "12345").build(); },
+      {"stored after deflated",
+       [&] { return ZipBuilder().deflated("long.txt", longText).stored("a.txt", "12345").build(); },
        "long.txt=" + longText + " a.txt=12345"},
       {"folders and zero-length entries register nothing",
        [] { return ZipBuilder().stored("dir/", "").stored("empty.txt", "").deflated("dir/sub/b.txt", "bee").build(); },
@@ -59,18 +59,26 @@ TEST(ZipArchiveReader, ReadsTheArchivesLayouts) {
        },
        "one.txt=first two.txt=second three.txt=third"},
       {"a data descriptor without a directory fails",
-       [] { return ZipBuilder().add({"one.txt", "first", 8, 0, true}).withoutDirectory().build(); }, "ERROR"},
+       [] {
+         return ZipBuilder().add({"one.txt", "first", 8, 0, true}).withoutDirectory().build();
+       },
+       "ERROR"},
       {"no directory is needed otherwise", [] { return ZipBuilder().deflated("a", "x").withoutDirectory().build(); },
        "a=x"},
-      {"a wrong first signature yields nothing", [] { return patched(ZipBuilder().stored("a", "x").build(), 0, 'Q'); }, "",
-       1},
+      {"a wrong first signature yields nothing", [] { return patched(ZipBuilder().stored("a", "x").build(), 0, 'Q'); },
+       "", 1},
       {"an empty archive yields nothing", [] { return ZipBuilder().build(); }, ""},
       {"duplicate names are both read", [] { return ZipBuilder().stored("a", "1").stored("a", "2").build(); },
        "a=1 a=2"},
       {"encrypted entries are skipped",
-       [] { return ZipBuilder().add({"secret", "x", 0, 1}).stored("plain", "y").build(); }, "plain=y", 1},
+       [] {
+         return ZipBuilder().add({"secret", "x", 0, 1}).stored("plain", "y").build();
+       },
+       "plain=y", 1},
       {"other methods are skipped, read as 16 bits",
-       [] { return ZipBuilder().add({"bz", "x", 12}).add({"m264", "z", 264}).stored("plain", "y").build(); },
+       [] {
+         return ZipBuilder().add({"bz", "x", 12}).add({"m264", "z", 264}).stored("plain", "y").build();
+       },
        "plain=y", 2},
       {"hostile names are skipped",
        [] {
@@ -84,8 +92,8 @@ TEST(ZipArchiveReader, ReadsTheArchivesLayouts) {
              .build();
        },
        "ok/..name=6", 5},
-      {"a truncated header fails", [] { return Bytes(cut(ZipBuilder().stored("a", "x").withoutDirectory().build(), 8)); },
-       "ERROR"},
+      {"a truncated header fails",
+       [] { return Bytes(cut(ZipBuilder().stored("a", "x").withoutDirectory().build(), 8)); }, "ERROR"},
       {"truncated entry data fails",
        [] {
          auto bytes = ZipBuilder().stored("a", "xyz").withoutDirectory().build();
@@ -134,10 +142,17 @@ TEST(ZipArchiveReader, SurvivesRandomDamage) {
       for (int e = 0; e < edits && !bytes.empty(); ++e) {
         const std::size_t at = random() % bytes.size();
         switch (random() % 4) {
-          case 0: bytes[at] = static_cast<std::uint8_t>(random()); break;
-          case 1: bytes.resize(at); break;
-          case 2: bytes.insert(bytes.begin() + static_cast<std::ptrdiff_t>(at), static_cast<std::uint8_t>(random())); break;
-          default: bytes[at] ^= static_cast<std::uint8_t>(1u << (random() % 8));
+          case 0:
+            bytes[at] = static_cast<std::uint8_t>(random());
+            break;
+          case 1:
+            bytes.resize(at);
+            break;
+          case 2:
+            bytes.insert(bytes.begin() + static_cast<std::ptrdiff_t>(at), static_cast<std::uint8_t>(random()));
+            break;
+          default:
+            bytes[at] ^= static_cast<std::uint8_t>(1u << (random() % 8));
         }
       }
       const auto result = ZipArchiveReader::read(bytes);

@@ -47,8 +47,8 @@ class ZipBuilder {
   std::vector<std::uint8_t> build() const {
     std::vector<std::uint8_t> out, central;
     for (const auto& e : entries_) {
-      const auto crc = static_cast<std::uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(e.data.data()),
-                                                        static_cast<uInt>(e.data.size())));
+      const auto crc = static_cast<std::uint32_t>(
+          crc32(0, reinterpret_cast<const Bytef*>(e.data.data()), static_cast<uInt>(e.data.size())));
       std::vector<std::uint8_t> payload =
           e.method == 8 ? deflateRaw(e.data) : std::vector<std::uint8_t>(e.data.begin(), e.data.end());
       const auto offset = static_cast<std::uint32_t>(out.size());

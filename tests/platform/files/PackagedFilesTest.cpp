@@ -1,5 +1,3 @@
-#include "platform/PackagedFiles.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -8,6 +6,7 @@
 
 #include "platform/ImageDecoder.h"
 #include "platform/PackagedFileLoader.h"
+#include "platform/PackagedFiles.h"
 #include "support/TestRuntime.h"
 
 using namespace zandle;
@@ -70,7 +69,9 @@ TEST_F(PackagedFilesTest, LoaderReportsOnALaterTurnAndNotAfterClosing) {
   std::vector<std::string> seen;
   auto make = [&] {
     return std::make_unique<PackagedFileLoader>(
-        [&](std::size_t loaded, std::size_t total) { seen.push_back("progress " + std::to_string(loaded) + "/" + std::to_string(total)); },
+        [&](std::size_t loaded, std::size_t total) {
+          seen.push_back("progress " + std::to_string(loaded) + "/" + std::to_string(total));
+        },
         [&](std::vector<std::uint8_t> bytes) { seen.push_back("complete " + std::string(bytes.begin(), bytes.end())); },
         [&](PackagedFileLoader::Failure failure, const std::string&) {
           seen.push_back(failure == PackagedFileLoader::Failure::SecurityError ? "security" : "io");

@@ -59,8 +59,8 @@ void BaseFile::request() {
       },
       [weak](platform::PackagedFileLoader::Failure failure, const std::string& message) {
         if (auto file = weak.lock()) {
-          const char* kind = failure == platform::PackagedFileLoader::Failure::SecurityError ? "securityError: "
-                                                                                             : "ioError: ";
+          const char* kind =
+              failure == platform::PackagedFileLoader::Failure::SecurityError ? "securityError: " : "ioError: ";
           file->attemptFailed(kind + message);
         }
       });

@@ -18,7 +18,7 @@ class ZipArchiveReader {
     std::vector<std::uint8_t> bytes;
   };
   struct Result {
-    std::vector<Entry> entries;          // in archive order; a name may repeat
+    std::vector<Entry> entries;           // in archive order; a name may repeat
     std::vector<std::string> softFaults;  // entries skipped, and why
     std::string error;                    // set when the archive as a whole is unreadable
     bool ok() const { return error.empty(); }

@@ -7,8 +7,6 @@ namespace zandle::core::assets {
 LoaderImageFile::LoaderImageFile(IFileManager* fileManager, std::string resourceId, std::string path, bool useVersion)
     : LoaderFile(fileManager, std::move(resourceId), std::move(path), FileInfo::IMAGE_TYPE, true, useVersion) {}
 
-void LoaderImageFile::takeContent(const IFile& file) {
-  content_ = file.bitmap();
-}
+void LoaderImageFile::takeContent(const IFile& file) { content_ = file.bitmap(); }
 
 }  // namespace zandle::core::assets
