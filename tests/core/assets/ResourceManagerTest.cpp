@@ -32,7 +32,8 @@ class ManualFactory : public ILoaderFactory {
  public:
   explicit ManualFactory(std::vector<std::string>& started) : started_(started) {}
   ILoaderPtr create(const std::string& id, const std::string& path, const LoaderArgs& args) override {
-    auto loader = std::make_shared<ManualLoader>(id, path, started_, !args.empty());
+    const bool immediate = !args.empty() && args[0].type() == typeid(bool);
+    auto loader = std::make_shared<ManualLoader>(id, path, started_, immediate);
     loaders.push_back(loader);
     return loader;
   }
@@ -195,4 +196,34 @@ TEST_F(ResourceManagerTest, MembersFinishingInsideTheStartPassKeepTheQueueConsis
   EXPECT_EQ(started_.size(), 12u);
   EXPECT_EQ(rm_.loadingCount(), 0u);
   EXPECT_EQ(rm_.pendingCount(), 0u);
+}
+
+TEST_F(ResourceManagerTest, ResourceListWaitsForAllAndFailsAtTheFirstError) {
+  auto list = rm_.createResourceList();
+  record(*list, {platform::Event::COMPLETE, platform::Event::ERROR});
+  list->addResource("Manual", "a");
+  list->addResource("Manual", "b");
+  list->load();
+  EXPECT_TRUE(started_.empty()) << "a list starts nothing itself";
+  rm_.initiateQueueLoading();
+  factory_->loaders[0]->finish(true);
+  EXPECT_TRUE(events_.empty());
+  factory_->loaders[1]->finish(true);
+  EXPECT_EQ(events_, (std::vector<std::string>{"complete"}));
+  EXPECT_EQ(list->getResource("b")->path(), "b");
+
+  events_.clear();
+  auto failing = rm_.createResourceList();
+  record(*failing, {platform::Event::COMPLETE, platform::Event::ERROR});
+  failing->addResource("Manual", "c");
+  failing->addResource("Manual", "d");
+  failing->load();
+  rm_.initiateQueueLoading();
+  factory_->loaders[2]->finish(false);
+  factory_->loaders[3]->finish(true);
+  EXPECT_EQ(events_, (std::vector<std::string>{"error"}));
+  EXPECT_FALSE(failing->isLoaded());
+  faults_.clear();
+  EXPECT_EQ(failing->getResource("d"), nullptr);
+  EXPECT_EQ(faults_, (std::vector<std::string>{"this path not founded"}));
 }

@@ -5,6 +5,7 @@
 
 #include "core/IService.h"
 #include "core/assets/resourceManager/ILoaderFactory.h"
+#include "core/assets/resourceManager/ILoaderResourceList.h"
 #include "core/assets/resourceManager/IResourceFactory.h"
 
 namespace zandle::core::assets {
@@ -25,6 +26,7 @@ class IResourceManager : public virtual core::IService {
   // Gives the equal resource still queued, or a new queued one. An unknown id gives a resource that
   // fails on a later turn.
   virtual IResourcePtr createResource(const std::string& id, const std::string& path, LoaderArgs args = {}) = 0;
+  virtual std::shared_ptr<ILoaderResourceList> createResourceList() = 0;
   virtual void initiateQueueLoading() = 0;
 };
 

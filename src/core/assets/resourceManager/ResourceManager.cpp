@@ -5,6 +5,7 @@
 #include "core/assets/resourceManager/LoaderFactoryBinary.h"
 #include "core/assets/resourceManager/LoaderFactoryImage.h"
 #include "core/assets/resourceManager/LoaderFactoryString.h"
+#include "core/assets/resourceManager/LoaderResourceList.h"
 #include "core/assets/resourceManager/LoaderUnregistered.h"
 #include "core/assets/resourceManager/Resource.h"
 #include "core/assets/resourceManager/ResourceFactoryBinary.h"
@@ -75,6 +76,10 @@ IResourcePtr ResourceManager::createResource(const std::string& id, const std::s
   if (auto found = std::find_if(loading_.begin(), loading_.end(), equal); found != loading_.end()) return *found;
   if (auto found = std::find_if(pending_.begin(), pending_.end(), equal); found != pending_.end()) return *found;
   return queue(factory->second->create(id, path, args));
+}
+
+std::shared_ptr<ILoaderResourceList> ResourceManager::createResourceList() {
+  return std::make_shared<LoaderResourceList>(*this);
 }
 
 IResourcePtr ResourceManager::queue(const ILoaderPtr& loader) {

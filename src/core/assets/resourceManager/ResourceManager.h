@@ -29,6 +29,7 @@ class ResourceManager : public IResourceManager {
   IResourcePtr createImageFile(const std::string& path, bool useVersion = true) override;
   IResourcePtr createBinaryFile(const std::string& path) override;
   IResourcePtr createResource(const std::string& id, const std::string& path, LoaderArgs args = {}) override;
+  std::shared_ptr<ILoaderResourceList> createResourceList() override;
   void initiateQueueLoading() override;
 
   std::size_t loadingCount() const;
