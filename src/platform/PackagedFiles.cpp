@@ -28,7 +28,7 @@ std::string_view PackagedFiles::withoutQuery(std::string_view url) {
 PackagedFiles::Resolved PackagedFiles::resolve(const std::string& root, std::string_view url) {
   const std::string_view plain = withoutQuery(url);
   const std::string shown(url);
-  if (plain.find("://") != std::string_view::npos || plain.starts_with("http"))
+  if (plain.find("://") != std::string_view::npos || plain.starts_with("http:") || plain.starts_with("https:"))
     return refuse("remote files are not loaded: " + shown);
   if (plain.find('\0') != std::string_view::npos) return refuse("a file path holds a NUL character: " + shown);
   if (plain.empty()) return {{}, false, "no file named"};

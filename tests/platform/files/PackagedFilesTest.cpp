@@ -53,6 +53,8 @@ TEST_F(PackagedFilesTest, ResolvesUnderTheRootOnly) {
       {"http://example.com/a.xml", false, true},
       {"https://example.com/a.xml", false, true},
       {"file:///etc/hostname", false, true},
+      {"http:/example.com/a.xml", false, true},
+      {"httpdocs/a.xml", true, false},
       {std::string("assets/a.xml\0/x", 15), false, true},
       {"", false, false},
   };
