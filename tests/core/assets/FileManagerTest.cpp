@@ -240,3 +240,14 @@ TEST_F(FileManagerTest, AFinishedImageLoadsAgainAndReportsAgain) {
   EXPECT_EQ(events_, (std::vector<std::string>{"complete"}));
   EXPECT_EQ(*text->text(), "one");
 }
+
+TEST_F(FileManagerTest, AnUncachedArchiveKeepsItsEntriesToItself) {
+  write("pack/u.zip", test::ZipBuilder().stored("a.txt", "A").build());
+  auto archive = fm_.createFileFromFileInfo(std::make_shared<FileInfo>("pack/u.zip"), false);
+  archive->load();
+  turns();
+  EXPECT_EQ(fm_.getFile("pack/a.txt"), nullptr);
+  const auto& entries = std::dynamic_pointer_cast<FileZip>(archive)->files();
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(asText(entries.at("pack/a.txt")), "A");
+}
