@@ -111,7 +111,7 @@ TEST(ImageDecoder, DecodesPicturesToRgbaAndRefusesOtherBytes) {
   EXPECT_EQ(bitmap->pixels, expected);
 
   std::string why;
-  const std::vector<std::uint8_t> junk = {'C', 'W', 'S', 9, 0, 0, 0, 0};
+  const std::vector<std::uint8_t> junk = {'n', 'o', 't', ' ', 'a', ' ', 'p', 'i', 'c'};
   EXPECT_FALSE(ImageDecoder::decode(junk, &why));
   EXPECT_FALSE(why.empty());
   EXPECT_FALSE(ImageDecoder::decode(std::vector<std::uint8_t>(png.begin(), png.begin() + 40)));
