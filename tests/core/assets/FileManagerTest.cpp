@@ -251,3 +251,18 @@ TEST_F(FileManagerTest, AnUncachedArchiveKeepsItsEntriesToItself) {
   ASSERT_EQ(entries.size(), 1u);
   EXPECT_EQ(asText(entries.at("pack/a.txt")), "A");
 }
+
+TEST(BaseFile, ProgressWithAnUnknownTotalIsZero) {
+  struct Probe : FileBinary {
+    using FileBinary::FileBinary;
+    void set(double loaded, double total) {
+      bytesLoaded_ = loaded;
+      bytesTotal_ = total;
+    }
+  };
+  Probe file(std::make_shared<FileInfo>("a.bin"));
+  file.set(5, 0);
+  EXPECT_EQ(file.progress(), 0.0);
+  file.set(5, 20);
+  EXPECT_EQ(file.progress(), 0.25);
+}
