@@ -3,6 +3,7 @@
 #include <any>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "core/ApplicationContext.h"
@@ -45,6 +46,8 @@ struct PoolingCase {
   bool poolManagerLater;  // the pool-manager module completes only after the bus is made
   bool givenBack;
 };
+
+void PrintTo(const PoolingCase& c, std::ostream* out) { *out << c.name; }
 
 class EventBusPooling : public ::testing::TestWithParam<PoolingCase> {};
 

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -68,6 +69,8 @@ const Side kScene{
       auto event = makeEvent(k);
       bus.dispatchSceneEvent(*event, t);
     }};
+
+void PrintTo(const Side& side, std::ostream* out) { *out << side.name; }
 
 class BusSideTest : public ::testing::TestWithParam<Side> {
  protected:
@@ -217,6 +220,10 @@ TEST_P(BusSideTest, AThrowingListenerStopsTheDispatchAndLeavesTheBusSound) {
   add(Kind::A, removedMeanwhile);
   EXPECT_THROW(dispatch(Kind::A), std::runtime_error);
   EXPECT_EQ(takeLog(), std::vector<std::string>{"first"});
+  // The dispatch ended, though by an error: the removed record was dropped, handle and all.
+  std::weak_ptr<const platform::EventHandler> removedHandle = removedMeanwhile;
+  removedMeanwhile.reset();
+  EXPECT_TRUE(removedHandle.expired());
 
   remove(Kind::A, thrower);
   dispatch(Kind::A);
