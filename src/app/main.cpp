@@ -14,6 +14,5 @@ int main() {
   const int exitCode = runtime.run();
   // Deactivate has been sent by the quit; now the game, then its services go down.
   starter->shutdown();
-  runtime.stage()->removeChild(starter);
   return exitCode;
 }

@@ -32,9 +32,9 @@ void ApplicationConfigurator::addRealizationByName(const std::string& qualifiedN
 }
 
 void ApplicationConfigurator::setStage(std::shared_ptr<platform::NativeStage> stage) {
-  stage_ = std::move(stage);
-  const int width = std::max(1, stage_->fullScreenWidth());
-  const int height = std::max(1, stage_->fullScreenHeight());
+  stage_ = stage;
+  const int width = std::max(1, stage->fullScreenWidth());
+  const int height = std::max(1, stage->fullScreenHeight());
   texturesSet_ = height >= BASE_HEIGHT * 1.5 ? 2 : 1;
   scale_ = std::min(static_cast<double>(width) / (BASE_WIDTH * texturesSet_),
                     static_cast<double>(height) / (BASE_HEIGHT * texturesSet_));

@@ -39,7 +39,7 @@ class ApplicationConfigurator : public IApplicationConfigurator,
 
   // IScreenResolutionResolver
   void setStage(std::shared_ptr<platform::NativeStage> stage) override;
-  std::shared_ptr<platform::NativeStage> getStage() const override { return stage_; }
+  std::shared_ptr<platform::NativeStage> getStage() const override { return stage_.lock(); }
   int getAssetsSubFolderIndexForTextures() const override { return texturesSet_; }
   double getTextureScaleX() const override { return scale_; }
   double getTextureScaleY() const override { return scale_; }
@@ -57,7 +57,8 @@ class ApplicationConfigurator : public IApplicationConfigurator,
 
  private:
   util::SimpleMap<std::shared_ptr<IService>> realizations_;
-  std::shared_ptr<platform::NativeStage> stage_;
+  // Weak: the stage owns the root object that owns this configurator.
+  std::weak_ptr<platform::NativeStage> stage_;
   int texturesSet_ = 1;
   double scale_ = 1;
   double horizontalMargin_ = 0;

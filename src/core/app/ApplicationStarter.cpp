@@ -2,6 +2,7 @@
 
 #include "core/app/ApplicationEvent.h"
 #include "core/app/preloader/SoundManagerInitializationAction.h"
+#include "core/eventbus/ITovEventBus.h"
 
 namespace zandle::core::app {
 
@@ -17,16 +18,17 @@ ApplicationStarter::ApplicationStarter() {
 ApplicationStarter::~ApplicationStarter() { shutdown(); }
 
 bool ApplicationStarter::stageUsable() const {
-  return stageRef_ && stageRef_->stageWidth() != 0 && stageRef_->stageHeight() != 0;
+  auto stage = stageRef_.lock();
+  return stage && stage->stageWidth() != 0 && stage->stageHeight() != 0;
 }
 
 void ApplicationStarter::handleAddedToStage() {
   removeEventListener(platform::Event::ADDED_TO_STAGE, onAdded_);
-  auto self = std::static_pointer_cast<ApplicationStarter>(shared_from_this());
-  stageRef_ = stage() ? std::static_pointer_cast<platform::NativeStage>(stage()->shared_from_this()) : nullptr;
-  if (!stageRef_) return;
-  stageRef_->addEventListener(platform::Event::ACTIVATE, onActivate_);
-  stageRef_->addEventListener(platform::Event::DEACTIVATE, onDeactivate_);
+  if (!stage()) return;
+  auto nativeStage = std::static_pointer_cast<platform::NativeStage>(stage()->shared_from_this());
+  stageRef_ = nativeStage;
+  nativeStage->addEventListener(platform::Event::ACTIVATE, onActivate_);
+  nativeStage->addEventListener(platform::Event::DEACTIVATE, onDeactivate_);
   if (!stageUsable()) {
     resizeTimer_ = platform::Timer::create(1);
     resizeTimer_->addEventListener(platform::Timer::TIMER, onResizeTick_);
@@ -47,7 +49,7 @@ void ApplicationStarter::handleResizeTick() {
 void ApplicationStarter::initialize() {
   application_ = std::make_shared<Application>();
   auto view = createApplicationView(getViewWidth(), getViewHeight());
-  if (view) view->initialize(stageRef_);
+  if (view) view->initialize(stageRef_.lock());
   auto configurator = createApplicationConfigurator();
   application_->initialize(view, configurator);
 }
@@ -58,21 +60,28 @@ void ApplicationStarter::handleActivation(bool active) {
     application_->game()->resume();
   else
     application_->game()->pause();
-  // The event bus joins once it exists; until then only the game hears of it.
-  (void)eventBus_;
+  // The bus is looked up once, on the first such change that finds a game; without one only the game hears.
+  if (!eventBus_ && Application::context()) eventBus_ = Application::context()->getRealization<eventbus::ITovEventBus>();
+  if (eventBus_)
+    eventBus_->dispatchEvent(
+        std::make_shared<ApplicationEvent>(active ? ApplicationEvent::ACTIVATE_APP : ApplicationEvent::DEACTIVATE_APP));
 }
 
 void ApplicationStarter::shutdown() {
   if (resizeTimer_) resizeTimer_->stop();
   resizeTimer_.reset();
-  if (stageRef_) {
-    stageRef_->removeEventListener(platform::Event::ACTIVATE, onActivate_);
-    stageRef_->removeEventListener(platform::Event::DEACTIVATE, onDeactivate_);
+  if (auto stage = stageRef_.lock()) {
+    stage->removeEventListener(platform::Event::ACTIVATE, onActivate_);
+    stage->removeEventListener(platform::Event::DEACTIVATE, onDeactivate_);
   }
+  eventBus_.reset();
   if (application_) {
     application_->destroy();
     application_.reset();
   }
+  // Leave the stage, whose children own this object: what it made may still refer to the stage.
+  auto self = std::static_pointer_cast<platform::NativeDisplayObject>(weak_from_this().lock());
+  if (auto stage = stageRef_.lock(); stage && self) stage->removeChild(self);
 }
 
 }  // namespace zandle::core::app

@@ -44,7 +44,8 @@ class ApplicationStarter : public platform::NativeDisplayObject {
   void handleActivation(bool active);
   bool stageUsable() const;
 
-  std::shared_ptr<platform::NativeStage> stageRef_;
+  // Weak: the stage holds this object among its children.
+  std::weak_ptr<platform::NativeStage> stageRef_;
   std::shared_ptr<platform::Timer> resizeTimer_;
   std::shared_ptr<Application> application_;
   std::shared_ptr<eventbus::ITovEventBus> eventBus_;
