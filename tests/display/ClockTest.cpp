@@ -6,6 +6,7 @@
 #include "SceneFixture.h"
 #include "display/MovieClip.h"
 #include "display/TextureAtlas.h"
+#include "platform/Diagnostics.h"
 
 namespace zandle::display::test {
 namespace {
@@ -176,6 +177,29 @@ TEST_F(ClockTest, NothingRunsForAnOwnerThatIsGoneOrDisposed) {
   scene_->tweener().killDelayedCallsOf(dropped.get());
   frame(200);
   EXPECT_EQ(calls, 10);
+}
+
+TEST_F(ClockTest, AnExceptionFromAHandlerEndsTheRunAndLeavesTheClocksSound) {
+  auto quad = std::make_shared<Quad>(1, 1);
+  auto& runtime = runtime_.runtime();
+  std::string diagnostics;
+  platform::Diagnostics::setSink([&](std::string_view line) { diagnostics += line; });
+  scene_->animationClock().delayCall([] { throw std::runtime_error("call failed"); }, 0, quad);
+  EXPECT_EQ(runtime.run(runtime.turnCount() + 1), 1);
+  scene_->tweener().to(quad, 0, {{"x", 1}}, {.onComplete = [] { throw std::runtime_error("tween failed"); }});
+  EXPECT_EQ(runtime.run(runtime.turnCount() + 1), 1);
+  platform::Diagnostics::resetSink();
+  EXPECT_NE(diagnostics.find("call failed"), std::string::npos);
+  EXPECT_NE(diagnostics.find("tween failed"), std::string::npos);
+
+  // Nothing is left half-done: the failed entries are gone and new ones run.
+  int later = 0;
+  scene_->animationClock().delayCall([&] { ++later; }, 0, quad);
+  scene_->tweener().to(quad, 0, {{"x", 2}}, {.onComplete = [&] { ++later; }});
+  frame();
+  EXPECT_EQ(later, 2);
+  EXPECT_DOUBLE_EQ(quad->x(), 2);
+  EXPECT_EQ(scene_->tweener().activeTweens(), 0u);
 }
 
 TEST_F(ClockTest, BeforeTheSceneStartsOnlyTheTweensRun) {

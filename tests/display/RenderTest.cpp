@@ -124,6 +124,34 @@ TEST_F(RenderTest, TheBlurSoftensTheSubtreeAndCanBeTakenOff) {
   EXPECT_TRUE(matchesExpected(scene_->capture(), "blur"));
 }
 
+// A container that rebuilds its content when drawn, as the text field does.
+class RedrawingSprite : public Sprite {
+ public:
+  explicit RedrawingSprite(unsigned rgb) : rgb_(rgb) {}
+  void render(RenderSupport& support, const Matrix& matrix, double alpha) override {
+    removeChildren();
+    addChild(std::make_shared<Quad>(10, 10, rgb_));
+    Sprite::render(support, matrix, alpha);
+  }
+
+ private:
+  unsigned rgb_;
+};
+
+TEST_F(RenderTest, AChildMayRebuildItsSubtreeWhileItIsDrawn) {
+  auto before = std::make_shared<Quad>(64, 64, 0x202020);
+  auto field = std::make_shared<RedrawingSprite>(0x00FF00);
+  auto after = std::make_shared<Quad>(4, 4, 0xFF0000);
+  field->addChild(std::make_shared<Quad>(30, 30, 0x0000FF));
+  root()->addChild(before);
+  root()->addChild(field);
+  root()->addChild(after);
+  const auto shot = scene_->capture();
+  EXPECT_EQ(pixelAt(shot, 8, 8), 0x00FF00u);
+  EXPECT_EQ(pixelAt(shot, 20, 20), 0x202020u);  // the old content is gone
+  EXPECT_EQ(pixelAt(shot, 2, 2), 0xFF0000u);    // and the next sibling is still drawn
+}
+
 TEST_F(RenderTest, QuadsOfOneTextureAreBatchedIntoOneCall) {
   auto first = solidTexture(16, 16, 0xFF0000);
   auto second = solidTexture(16, 16, 0x00FF00);

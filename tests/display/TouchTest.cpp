@@ -206,6 +206,23 @@ TEST_F(TouchTest, AButtonTriggersWhenATouchBeganOnItEndsOnIt) {
   EXPECT_EQ(root()->numChildren(), 1u);
 }
 
+TEST_F(TouchTest, LocationsGoThroughTheScaledAndCentredRoot) {
+  // As the screen-resolution set-up places it: scaled by the texture scale, centred on the stage.
+  root()->setScaleX(0.5);
+  root()->setScaleY(0.5);
+  root()->setX(6);
+  root()->setY(2);
+  Point local;
+  auto probe = makeListener([&](Event& event) {
+    local = static_cast<TouchEvent&>(event).getTouch(board_.get())->getLocation(*board_);
+  });
+  board_->addEventListener(TouchEvent::TOUCH, probe);
+  touch(TouchPhase::Began, 6 + 7.5, 2 + 8);  // tile spans (10..20) in root units: (11..16) on the stage
+  EXPECT_EQ(heard_.front(), "tile:began:tile");
+  EXPECT_DOUBLE_EQ(local.x, 15);
+  EXPECT_DOUBLE_EQ(local.y, 16);
+}
+
 TEST_F(TouchTest, KeyUpIsSentByTheStage) {
   std::vector<int> codes;
   auto onKey = makeListener([&](Event& e) { codes.push_back(static_cast<KeyboardEvent&>(e).keyCode()); });
