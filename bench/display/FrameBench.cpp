@@ -42,7 +42,8 @@ struct PlainQuad {
 struct Frame {
   Frame() {
     auto clock = std::make_unique<platform::ManualClock>();
-    runtime = std::make_unique<platform::Runtime>(std::move(clock), std::make_unique<platform::HeadlessBackend>(682, 1024));
+    runtime =
+        std::make_unique<platform::Runtime>(std::move(clock), std::make_unique<platform::HeadlessBackend>(682, 1024));
     scene = display::Scene::create(*runtime);
     runtime->turn();
     scene->start();
@@ -55,9 +56,14 @@ struct Frame {
     board->setY(190);
     auto text = std::make_shared<display::Sprite>();
     auto pictures = std::make_shared<display::Sprite>();
-    for (int i = 0; i < 100; ++i) add(*board, tiles, {double(i % 8) * 63, double(i / 8 % 8) * 63, 63, 63}, (i % 10) * 63.0, (i / 10) * 63.0, 1);
-    for (int i = 0; i < 100; ++i) add(*text, fonts, {double(i % 12) * 20, double(i / 12) * 30, 20, 30}, 10 + (i % 30) * 22.0, 20 + (i / 30) * 34.0, 1);
-    for (int i = 0; i < 30; ++i) add(*pictures, popups, {double(i % 5) * 100, double(i / 5) * 60, 100, 60}, (i % 6) * 110.0, 840 + (i / 6) * 30.0, 0.9);
+    for (int i = 0; i < 100; ++i)
+      add(*board, tiles, {double(i % 8) * 63, double(i / 8 % 8) * 63, 63, 63}, (i % 10) * 63.0, (i / 10) * 63.0, 1);
+    for (int i = 0; i < 100; ++i)
+      add(*text, fonts, {double(i % 12) * 20, double(i / 12) * 30, 20, 30}, 10 + (i % 30) * 22.0, 20 + (i / 30) * 34.0,
+          1);
+    for (int i = 0; i < 30; ++i)
+      add(*pictures, popups, {double(i % 5) * 100, double(i / 5) * 60, 100, 60}, (i % 6) * 110.0, 840 + (i / 6) * 30.0,
+          0.9);
     scene->root()->addChild(board);
     scene->root()->addChild(text);
     scene->root()->addChild(pictures);
@@ -76,8 +82,9 @@ struct Frame {
     const float u1 = float(region.right() / atlas->nativeWidth()), v1 = float(region.bottom() / atlas->nativeHeight());
     const SDL_Color color{255, 255, 255, static_cast<Uint8>(alpha * 255)};
     const float l = float(ox), t = float(oy), r = float(ox + region.width), b = float(oy + region.height);
-    plain.push_back({atlas->handle(),
-                     {{{l, t}, color, {u0, v0}}, {{r, t}, color, {u1, v0}}, {{l, b}, color, {u0, v1}}, {{r, b}, color, {u1, v1}}}});
+    plain.push_back(
+        {atlas->handle(),
+         {{{l, t}, color, {u0, v0}}, {{r, t}, color, {u1, v0}}, {{l, b}, color, {u0, v1}}, {{r, b}, color, {u1, v1}}}});
   }
 
   SDL_Renderer* renderer() { return runtime->backend().renderer(); }
@@ -133,9 +140,10 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&reporter);
   const auto layer = reporter.times.find("BM_LayerFrame"), plain = reporter.times.find("BM_PlainSdlLoop");
   if (layer != reporter.times.end() && plain != reporter.times.end() && plain->second > 0) {
-    std::printf("layer / plain loop: %.3f (target 1.3 at most); per frame: %d draw calls, %d texture switches, 3 atlases\n",
-                layer->second / plain->second, frame().scene->renderSupport().lastFrameDrawCalls(),
-                frame().scene->renderSupport().lastFrameTextureSwitches());
+    std::printf(
+        "layer / plain loop: %.3f (target 1.3 at most); per frame: %d draw calls, %d texture switches, 3 atlases\n",
+        layer->second / plain->second, frame().scene->renderSupport().lastFrameDrawCalls(),
+        frame().scene->renderSupport().lastFrameTextureSwitches());
   }
   frame().scene.reset();
   benchmark::Shutdown();

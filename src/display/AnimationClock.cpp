@@ -17,8 +17,9 @@ void AnimationClock::remove(const IAnimatable* object) {
 }
 
 bool AnimationClock::contains(const IAnimatable* object) const {
-  return std::any_of(objects_.begin(), objects_.end(),
-                     [&](const auto& entry) { return entry->active && entry->key == object && !entry->object.expired(); });
+  return std::any_of(objects_.begin(), objects_.end(), [&](const auto& entry) {
+    return entry->active && entry->key == object && !entry->object.expired();
+  });
 }
 
 AnimationClock::CallId AnimationClock::delayCall(std::function<void()> call, double seconds,

@@ -101,14 +101,22 @@ std::optional<double> DisplayObject::tweenValue(std::string_view name) const {
 }
 
 void DisplayObject::setTweenValue(std::string_view name, double value) {
-  if (name == "x") setX(value);
-  else if (name == "y") setY(value);
-  else if (name == "scaleX") setScaleX(value);
-  else if (name == "scaleY") setScaleY(value);
-  else if (name == "rotation") setRotation(value);
-  else if (name == "alpha") setAlpha(value);
-  else if (name == "width") setWidth(value);
-  else if (name == "height") setHeight(value);
+  if (name == "x")
+    setX(value);
+  else if (name == "y")
+    setY(value);
+  else if (name == "scaleX")
+    setScaleX(value);
+  else if (name == "scaleY")
+    setScaleY(value);
+  else if (name == "rotation")
+    setRotation(value);
+  else if (name == "alpha")
+    setAlpha(value);
+  else if (name == "width")
+    setWidth(value);
+  else if (name == "height")
+    setHeight(value);
 }
 
 }  // namespace zandle::display

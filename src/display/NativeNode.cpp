@@ -24,13 +24,20 @@ std::optional<double> NativeNode::tweenValue(std::string_view name) const {
 }
 
 void NativeNode::setTweenValue(std::string_view name, double value) {
-  if (name == "x") x = value;
-  else if (name == "y") y = value;
-  else if (name == "scaleX") scaleX = value;
-  else if (name == "scaleY") scaleY = value;
-  else if (name == "alpha") alpha = value;
-  else if (name == "width") setWidth(value);
-  else if (name == "height") setHeight(value);
+  if (name == "x")
+    x = value;
+  else if (name == "y")
+    y = value;
+  else if (name == "scaleX")
+    scaleX = value;
+  else if (name == "scaleY")
+    scaleY = value;
+  else if (name == "alpha")
+    alpha = value;
+  else if (name == "width")
+    setWidth(value);
+  else if (name == "height")
+    setHeight(value);
 }
 
 }  // namespace zandle::display

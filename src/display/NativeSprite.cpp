@@ -10,8 +10,8 @@ class TransformedCanvas : public platform::INativeCanvas {
  public:
   TransformedCanvas(platform::INativeCanvas& outer, const NativeNode& node) : outer_(outer), node_(node) {}
   void fillRect(double x, double y, double width, double height, unsigned rgb, double alpha) override {
-    outer_.fillRect(node_.x + x * node_.scaleX, node_.y + y * node_.scaleY, width * node_.scaleX,
-                    height * node_.scaleY, rgb, alpha * node_.alpha);
+    outer_.fillRect(node_.x + x * node_.scaleX, node_.y + y * node_.scaleY, width * node_.scaleX, height * node_.scaleY,
+                    rgb, alpha * node_.alpha);
   }
   void drawBitmap(const std::shared_ptr<const platform::Bitmap>& bitmap, double x, double y, double width,
                   double height, double alpha) override {
@@ -76,7 +76,8 @@ Rectangle NativeSprite::contentBounds() const {
 void NativeSprite::draw(platform::INativeCanvas& canvas) {
   if (alpha <= 0) return;
   TransformedCanvas inner(canvas, *this);
-  for (const auto& fill : fills_) inner.fillRect(fill.area.x, fill.area.y, fill.area.width, fill.area.height, fill.rgb, 1);
+  for (const auto& fill : fills_)
+    inner.fillRect(fill.area.x, fill.area.y, fill.area.width, fill.area.height, fill.rgb, 1);
   const auto snapshot = children_;
   for (const auto& child : snapshot) {
     if (child->visible) child->draw(inner);

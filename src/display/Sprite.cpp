@@ -10,9 +10,7 @@ Sprite::~Sprite() {
   for (auto& child : children_) child->parent_ = nullptr;
 }
 
-void Sprite::addChild(const DisplayObjectPtr& child) {
-  addChildAt(child, children_.size());
-}
+void Sprite::addChild(const DisplayObjectPtr& child) { addChildAt(child, children_.size()); }
 
 void Sprite::addChildAt(const DisplayObjectPtr& child, std::size_t index) {
   if (!child || child.get() == this) return;

@@ -1,7 +1,6 @@
 #include "display/TextureAtlas.h"
 
 #include <pugixml.hpp>
-
 #include <stdexcept>
 
 namespace zandle::display {

@@ -31,8 +31,8 @@ SDL_Texture* TextureRegistry::makeHandle(int width, int height) {
   if (!renderer_) throw std::runtime_error("No rendering context for a texture");
   SDL_Texture* handle = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
   if (!handle)
-    throw std::runtime_error("Cannot create a texture of " + std::to_string(width) + "x" + std::to_string(height) + ": " +
-                             SDL_GetError());
+    throw std::runtime_error("Cannot create a texture of " + std::to_string(width) + "x" + std::to_string(height) +
+                             ": " + SDL_GetError());
   SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
   return handle;
@@ -96,6 +96,8 @@ long long TextureRegistry::allocatedPixels() const {
   return total;
 }
 
-void TextureRegistry::forget(Texture* root) { roots_.erase(std::remove(roots_.begin(), roots_.end(), root), roots_.end()); }
+void TextureRegistry::forget(Texture* root) {
+  roots_.erase(std::remove(roots_.begin(), roots_.end(), root), roots_.end());
+}
 
 }  // namespace zandle::display

@@ -15,7 +15,12 @@ using TouchPhase = platform::TouchPhase;
 class Touch {
  public:
   Touch(int id, TouchPhase phase, double globalX, double globalY, std::vector<DisplayObjectPtr> chain)
-      : id_(id), phase_(phase), globalX_(globalX), globalY_(globalY), previousX_(globalX), previousY_(globalY),
+      : id_(id),
+        phase_(phase),
+        globalX_(globalX),
+        globalY_(globalY),
+        previousX_(globalX),
+        previousY_(globalY),
         chain_(std::move(chain)) {}
 
   int id() const { return id_; }

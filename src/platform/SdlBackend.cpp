@@ -105,8 +105,10 @@ void SdlBackend::pollEvents(Runtime& runtime) {
         if (runtime.hooks().restoreContext) runtime.hooks().restoreContext();
         break;
       case SDL_RENDER_TARGETS_RESET:
-        if (runtime.hooks().restoreTargets) runtime.hooks().restoreTargets();
-        else if (runtime.hooks().restoreContext) runtime.hooks().restoreContext();
+        if (runtime.hooks().restoreTargets)
+          runtime.hooks().restoreTargets();
+        else if (runtime.hooks().restoreContext)
+          runtime.hooks().restoreContext();
         break;
       default:
         break;

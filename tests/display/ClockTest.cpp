@@ -100,7 +100,8 @@ TEST_F(ClockTest, DelayedCallsFireInOrderAndAZeroDelayAtTheNextAdvance) {
 TEST_F(ClockTest, TheAnimationClockMovesBeforeTheTweensAndNeitherWaitsForTheGame) {
   std::vector<std::string> order;
   auto owner = std::make_shared<Sprite>();
-  scene_->tweener().delayedCall(0.1, [&] { order.push_back("tweens"); }, owner);
+  scene_->tweener().delayedCall(
+      0.1, [&] { order.push_back("tweens"); }, owner);
   scene_->animationClock().delayCall([&] { order.push_back("clock"); }, 0.1, owner);
   auto onFrame = makeListener([&](Event&) { order.push_back("enterFrame"); });
   runtime_.stage()->addEventListener(Event::ENTER_FRAME, onFrame);
@@ -159,7 +160,8 @@ TEST_F(ClockTest, NothingRunsForAnOwnerThatIsGoneOrDisposed) {
   auto child = std::make_shared<Quad>(1, 1);
   disposed->addChild(child);
   scene_->tweener().to(dropped, 1.0, {{"x", 10}}, {.onComplete = [&] { ++calls; }});
-  scene_->tweener().delayedCall(0.5, [&] { ++calls; }, dropped);
+  scene_->tweener().delayedCall(
+      0.5, [&] { ++calls; }, dropped);
   scene_->animationClock().delayCall([&] { ++calls; }, 0.5, dropped);
   scene_->tweener().to(child, 1.0, {{"x", 10}}, {.onComplete = [&] { ++calls; }});
   scene_->animationClock().delayCall([&] { ++calls; }, 0.5, disposed);
@@ -171,8 +173,10 @@ TEST_F(ClockTest, NothingRunsForAnOwnerThatIsGoneOrDisposed) {
 
   // A delayed call cancelled by its id, and one that survives the cancel of another owner's calls.
   auto owner = std::make_shared<Sprite>();
-  const auto id = scene_->tweener().delayedCall(0.1, [&] { ++calls; }, owner);
-  scene_->tweener().delayedCall(0.1, [&] { calls += 10; }, owner);
+  const auto id = scene_->tweener().delayedCall(
+      0.1, [&] { ++calls; }, owner);
+  scene_->tweener().delayedCall(
+      0.1, [&] { calls += 10; }, owner);
   scene_->tweener().killDelayedCall(id);
   scene_->tweener().killDelayedCallsOf(dropped.get());
   frame(200);

@@ -30,8 +30,8 @@ inline ::testing::AssertionResult matchesExpected(const platform::Bitmap& actual
   if (!expected) return ::testing::AssertionFailure() << "cannot convert " << path;
   ::testing::AssertionResult result = ::testing::AssertionSuccess();
   if (expected->w != actual.width || expected->h != actual.height) {
-    result = ::testing::AssertionFailure() << name << ": size " << actual.width << "x" << actual.height
-                                           << ", expected " << expected->w << "x" << expected->h;
+    result = ::testing::AssertionFailure() << name << ": size " << actual.width << "x" << actual.height << ", expected "
+                                           << expected->w << "x" << expected->h;
   } else {
     int worst = 0, worstX = 0, worstY = 0;
     for (int y = 0; y < actual.height; ++y) {
@@ -46,8 +46,8 @@ inline ::testing::AssertionResult matchesExpected(const platform::Bitmap& actual
       }
     }
     if (worst > tolerance)
-      result = ::testing::AssertionFailure() << name << ": a channel differs by " << worst << " at (" << worstX << ", "
-                                             << worstY << ")";
+      result = ::testing::AssertionFailure()
+               << name << ": a channel differs by " << worst << " at (" << worstX << ", " << worstY << ")";
   }
   SDL_FreeSurface(expected);
   return result;

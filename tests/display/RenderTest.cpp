@@ -21,7 +21,8 @@ class RenderTest : public SceneFixture {
     for (int y = 0; y < 16; ++y) {
       for (int x = 0; x < 16; ++x) {
         const unsigned rgb = y < 8 ? (x < 8 ? 0xFF0000 : 0x00FF00) : (x < 8 ? 0x0000FF : 0xFFFFFF);
-        bitmap.rgba.insert(bitmap.rgba.end(), {std::uint8_t(rgb >> 16), std::uint8_t(rgb >> 8), std::uint8_t(rgb), 255});
+        bitmap.rgba.insert(bitmap.rgba.end(),
+                           {std::uint8_t(rgb >> 16), std::uint8_t(rgb >> 8), std::uint8_t(rgb), 255});
       }
     }
     return Texture::fromBitmapData(bitmap);

@@ -39,7 +39,9 @@ class TouchTest : public SceneFixture {
       auto& touchEvent = static_cast<TouchEvent&>(event);
       const Touch* touch = touchEvent.getTouch(&object);
       if (!touch) return;
-      const char* phase = touch->phase() == TouchPhase::Began ? "began" : touch->phase() == TouchPhase::Moved ? "moved" : "ended";
+      const char* phase = touch->phase() == TouchPhase::Began   ? "began"
+                          : touch->phase() == TouchPhase::Moved ? "moved"
+                                                                : "ended";
       heard_.push_back(object.name() + ":" + phase + ":" + touch->target()->name());
     });
     listeners_.push_back(listener);
@@ -213,9 +215,8 @@ TEST_F(TouchTest, LocationsGoThroughTheScaledAndCentredRoot) {
   root()->setX(6);
   root()->setY(2);
   Point local;
-  auto probe = makeListener([&](Event& event) {
-    local = static_cast<TouchEvent&>(event).getTouch(board_.get())->getLocation(*board_);
-  });
+  auto probe = makeListener(
+      [&](Event& event) { local = static_cast<TouchEvent&>(event).getTouch(board_.get())->getLocation(*board_); });
   board_->addEventListener(TouchEvent::TOUCH, probe);
   touch(TouchPhase::Began, 6 + 7.5, 2 + 8);  // tile spans (10..20) in root units: (11..16) on the stage
   EXPECT_EQ(heard_.front(), "tile:began:tile");
