@@ -38,6 +38,8 @@ class RenderSupport {
   SDL_Texture* target(int width, int height);
   // The render targets lost their content or the device went: they are made again when asked for.
   void dropTargets();
+  // Forgets the targets without releasing them: their renderer is gone already.
+  void abandonTargets() { targets_.clear(); }
   // Draws into an offscreen target (cleared to transparent) until the matching pop.
   void pushTarget(SDL_Texture* texture);
   void popTarget();

@@ -45,9 +45,15 @@ Scene::Scene(platform::Runtime& runtime) : runtime_(runtime), stage_(std::make_s
 }
 
 Scene::~Scene() {
-  runtime_.hooks() = {};
-  runtime_.input() = {};
   activeTouch_.reset();
+  if (platform::Runtime::hasCurrent() && &platform::Runtime::current() == &runtime_) {
+    runtime_.hooks() = {};
+    runtime_.input() = {};
+  } else {
+    // The runtime went first and its renderer with it, taking every GPU object along.
+    support_->abandonTargets();
+    textures_->abandonTextures();
+  }
   support_.reset();
   textures_.reset();
   currentScene = nullptr;

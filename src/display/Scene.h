@@ -1,8 +1,10 @@
 #pragma once
 
+#include <any>
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 #include "display/AnimationClock.h"
 #include "display/RenderSupport.h"
@@ -18,8 +20,7 @@ namespace zandle::display {
 
 // The display framework on one runtime: the stage and its root, the viewport, the animation clock,
 // the tweens, the textures of the rendering context, touch and keys. It joins the runtime's turn
-// through the frame hooks and input handlers, and leaves them when it goes. One exists at a time;
-// drop it before the runtime.
+// through the frame hooks and input handlers, and leaves them when it goes. One exists at a time.
 class Scene : public platform::EventDispatcher {
  public:
   static constexpr const char* ROOT_CREATED = "rootCreated";
@@ -48,6 +49,8 @@ class Scene : public platform::EventDispatcher {
   AnimationClock& animationClock() { return animationClock_; }
   Tweener& tweener() { return tweener_; }
   TextureRegistry& textures() { return *textures_; }
+  // The per-context data store; it survives a lost context.
+  std::unordered_map<std::string, std::any>& contextData() { return textures_->contextData(); }
   RenderSupport& renderSupport() { return *support_; }
 
   // Drops the tweens, delayed calls and clock entries that belong to a disposed object.

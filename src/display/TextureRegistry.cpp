@@ -67,6 +67,10 @@ void TextureRegistry::loseTextures() {
   for (auto* root : roots_) root->releaseHandle();
 }
 
+void TextureRegistry::abandonTextures() {
+  for (auto* root : roots_) root->handle_ = nullptr;
+}
+
 void TextureRegistry::restoreTextures() {
   const auto snapshot = roots_;
   std::vector<std::shared_ptr<Texture>> alive;

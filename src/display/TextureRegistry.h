@@ -28,6 +28,8 @@ class TextureRegistry {
   void restoreTextures();
   // A lost context: the pixels of every root are dropped (the handles stay null until restored).
   void loseTextures();
+  // Forgets the GPU handles without releasing them: their renderer is gone already.
+  void abandonTextures();
 
   std::unordered_map<std::string, std::any>& contextData() { return contextData_; }
 

@@ -69,6 +69,16 @@ TEST_F(TextureTest, BadBitmapsAndAMissingContextAreErrors) {
   EXPECT_EQ(root->nativeWidth(), 4);
 }
 
+TEST(SceneLifetimeTest, ASceneOrTextureThatOutlivesItsRuntimeIsHarmless) {
+  auto runtime = std::make_unique<zandle::test::TestRuntime>(16, 16);
+  auto scene = Scene::create(runtime->runtime());
+  auto texture = Texture::fromBitmapData(platform::Bitmap{2, 2, std::vector<std::uint8_t>(16, 255)});
+  runtime.reset();
+  scene.reset();
+  EXPECT_EQ(texture->handle(), nullptr);
+  EXPECT_EQ(Scene::currentOrNull(), nullptr);
+}
+
 TEST_F(TextureTest, AfterAContextLossRootsComeBackInPlaceWithTheirHooksAndTheDataStore) {
   auto atlas = std::make_shared<TextureAtlas>(solidTexture(32, 24, 0xFF0000), kDescriptor);
   auto tile = atlas->getTexture("tile_a");
