@@ -30,12 +30,15 @@ TextStyle blueText(double size) { return style(size, Palette::ROYAL, Palette::WH
 
 void card(cairo_t* cr, double w, double h, const char* text) {
     ArtKit::panel(cr, 6, 4, w - 12, h - 14, 28, Palette::CREAM, 0xFFEBCF, Palette::BLUE, 4, 6);
-    Painter::paragraph(cr, text, 34, 8, w - 68, h - 22, style(29, Palette::ROYAL), 38);
+    // The largest type whose wrapped lines fit the card.
+    double size = 29;
+    while (size > 18 && Painter::wrap(cr, text, size, w - 68).size() * size * 1.3 > h - 34) {
+        size -= 1;
+    }
+    Painter::paragraph(cr, text, 34, 8, w - 68, h - 22, style(size, Palette::ROYAL), size * 1.3);
 }
 
-void pane(cairo_t* cr, double w, double h) {
-    ArtKit::panel(cr, 4, 3, w - 8, h - 10, 22, 0x2F6CC4, 0x173A73, 0x9ED0FF, 3.5, 5);
-}
+void pane(cairo_t* cr, double w, double h, bool lightTop = false) { ArtKit::hudPane(cr, w, h, lightTop); }
 
 // A small board: `letters` row by row, with a tile look per cell.
 void tiles(cairo_t* cr, double x, double y, double cell, const std::vector<std::string>& rows,
@@ -213,14 +216,14 @@ void ArtBook::addHelp(std::vector<Picture>& out) {
         cairo_stroke(cr);
     }));
     out.push_back(help("HelpPage3_Level", 280, 150, "helpAtlas2", [](cairo_t* cr) {
-        pane(cr, 280, 150);
+        pane(cr, 280, 150, true);
         Painter::text(cr, "Level 3", 140, 32, blueText(26));
         Painter::text(cr, "Goal", 140, 72, whiteText(30));
         Painter::text(cr, "Lines 1 / 3", 140, 114, whiteText(30));
     }));
     out.push_back(help("HelpPage3_Time", 256, 150, "helpAtlas", [](cairo_t* cr) {
-        pane(cr, 256, 150);
-        ArtKit::clock(cr, 34, 34, 15);
+        pane(cr, 256, 150, true);
+        ArtKit::clock(cr, 30, 25, 13);
         Painter::text(cr, "Time", 128, 40, blueText(28));
         TextStyle digits = whiteText(60);
         digits.outlineWidth = 4;
@@ -235,7 +238,7 @@ void ArtBook::addHelp(std::vector<Picture>& out) {
     out.push_back(help("HelpPage3_Arrow2", 120, 120, "helpAtlas2",
                        [](cairo_t* cr) { ArtKit::pointer(cr, 100, 108, 96, 36, 22, 14); }));
     out.push_back(help("HelpPage4_Level", 280, 150, "helpAtlas2", [](cairo_t* cr) {
-        pane(cr, 280, 150);
+        pane(cr, 280, 150, true);
         Painter::text(cr, "Level 4", 140, 32, blueText(26));
         Painter::roundedRect(cr, 20, 44, 240, 36, 6);
         Painter::color(cr, 0x15294D);

@@ -22,14 +22,6 @@ std::string frame(const std::string& prefix, int index) {
     return prefix + digits;
 }
 
-// The deep-blue pane the heads-up texts sit on.
-void pane(cairo_t* cr, double w, double h) {
-    ArtKit::panel(cr, 4, 3, w - 8, h - 10, 22, 0x2F6CC4, 0x173A73, 0x9ED0FF, 3.5, 5);
-    Painter::roundedRect(cr, 12, 8, w - 24, 28, 14);
-    Painter::linear(cr, 0, 8, 0, 36, {{0, Palette::WHITE, 0.28}, {1, Palette::WHITE, 0}});
-    cairo_fill(cr);
-}
-
 void filler(cairo_t* cr) {
     Painter::roundedRect(cr, 0, 0, 240, 36, 0.1);
     Painter::linear(cr, 0, 0, 240, 0, {{0, Palette::CORAL}, {0.45, Palette::AMBER}, {1, 0xFFE45C}});
@@ -42,13 +34,13 @@ void filler(cairo_t* cr) {
 }  // namespace
 
 void ArtBook::addHud(std::vector<Picture>& out) {
-    out.push_back(hud("goalsPaneBg", 280, 150, [](cairo_t* cr) { pane(cr, 280, 150); }));
+    out.push_back(hud("goalsPaneBg", 280, 150, [](cairo_t* cr) { ArtKit::hudPane(cr, 280, 150, true); }));
     out.push_back(hud("timerPanel", 256, 150, [](cairo_t* cr) {
-        pane(cr, 256, 150);
-        ArtKit::clock(cr, 34, 34, 15);
+        ArtKit::hudPane(cr, 256, 150, true);
+        ArtKit::clock(cr, 30, 25, 13);
     }));
     out.push_back(hud("scorePanel", 256, 150, [](cairo_t* cr) {
-        pane(cr, 256, 150);
+        ArtKit::hudPane(cr, 256, 150, false);
         Painter::star(cr, 30, 30, 12, 5.5, 5);
         Painter::color(cr, Palette::GOLD);
         cairo_fill(cr);

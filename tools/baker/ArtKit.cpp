@@ -171,6 +171,26 @@ void ArtKit::panel(cairo_t* cr, double x, double y, double w, double h, double r
     }
 }
 
+void ArtKit::hudPane(cairo_t* cr, double w, double h, bool lightTop) {
+    panel(cr, 4, 3, w - 8, h - 10, 22, 0x2F6CC4, 0x173A73, 0x9ED0FF, 3.5, 5);
+    if (lightTop) {
+        cairo_save(cr);
+        Painter::roundedRect(cr, 7.5, 6.5, w - 15, h - 17, 19);
+        cairo_clip(cr);
+        cairo_rectangle(cr, 0, 0, w, 42);
+        Painter::linear(cr, 0, 6, 0, 42, {{0, Palette::WHITE}, {1, Palette::ICE}});
+        cairo_fill(cr);
+        cairo_rectangle(cr, 0, 42, w, 2.5);
+        Painter::color(cr, 0x9ED0FF);
+        cairo_fill(cr);
+        cairo_restore(cr);
+    } else {
+        Painter::roundedRect(cr, 12, 8, w - 24, 28, 14);
+        Painter::linear(cr, 0, 8, 0, 36, {{0, Palette::WHITE, 0.28}, {1, Palette::WHITE, 0}});
+        cairo_fill(cr);
+    }
+}
+
 void ArtKit::inset(cairo_t* cr, double x, double y, double w, double h, double r) {
     Painter::roundedRect(cr, x, y, w, h, r);
     Painter::linear(cr, 0, y, 0, y + h, {{0, 0x1E4A8C}, {1, 0x2E68B8}});

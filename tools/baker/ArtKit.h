@@ -20,6 +20,8 @@ public:
 
     static void panel(cairo_t* cr, double x, double y, double w, double h, double r, std::uint32_t top,
                       std::uint32_t bottom, std::uint32_t border, double borderWidth, double shadow = 6);
+    // The deep-blue heads-up pane; with a light band, the blue titles on top of it stay readable.
+    static void hudPane(cairo_t* cr, double w, double h, bool lightTop);
     static void inset(cairo_t* cr, double x, double y, double w, double h, double r);
     static void pill(cairo_t* cr, double w, double h, std::uint32_t face, std::uint32_t rim, std::uint32_t deep,
                      bool pressed);
