@@ -118,7 +118,7 @@ void ContactSheet::write(const std::string& folder, const std::vector<Picture>& 
                 rows += (static_cast<int>(atlas.regions.size()) + COLUMNS - 1) / COLUMNS;
             }
         }
-        const int fontBlock = 8 * 84 + 60;
+        const int fontBlock = 8 * 56 + 60;
         int height = MARGIN + 50 + static_cast<int>(pages.size()) * 36 + rows * (CELL + LABEL + GAP) + fontBlock + MARGIN;
         Canvas sheet(WIDTH, height);
         cairo_t* cr = sheet.cr();
@@ -158,8 +158,7 @@ void ContactSheet::write(const std::string& folder, const std::vector<Picture>& 
                 }
                 Painter::text(cr, region.name, cx + CELL / 2.0, cy + CELL + 13, label);
             }
-            y += ((static_cast<double>(atlas->regions.size()) + COLUMNS - 1) / COLUMNS) * (CELL + LABEL + GAP);
-            y = std::floor(y);
+            y += static_cast<double>((atlas->regions.size() + COLUMNS - 1) / COLUMNS) * (CELL + LABEL + GAP);
         }
         heading(cr, "fontsAtlas: a sample line of every font", y + 30);
         y += 40;
