@@ -1,10 +1,13 @@
 #include "baker/AssetChecks.h"
 
+#include <cairo.h>
+
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <iostream>
 #include <map>
+#include <memory>
 #include <pugixml.hpp>
 #include <set>
 #include <sstream>
@@ -412,8 +415,41 @@ std::vector<BakedAtlas> AssetChecks::readAtlases(const std::string& assetsRoot) 
   return atlases;
 }
 
+void AssetChecks::checkStretchable(const std::string& assetsRoot, const std::vector<BakedAtlas>& atlases) {
+  // The code stretches these sideways: every row must be one colour, or the stretch smears.
+  static const char* const uniform[] = {"shadow", "indicatorCover", "newAchievmentShadow"};
+  for (const BakedAtlas& atlas : atlases) {
+    std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)> page(nullptr, cairo_surface_destroy);
+    for (const Region& region : atlas.regions) {
+      if (std::find(std::begin(uniform), std::end(uniform), region.name) == std::end(uniform)) {
+        continue;
+      }
+      if (!page) {
+        std::string path =
+            assetsRoot + "/assetsPlatformSpecific/textures/" + std::to_string(atlas.set) + "x/" + atlas.name + ".png";
+        page.reset(cairo_image_surface_create_from_png(path.c_str()));
+        if (cairo_surface_status(page.get()) != CAIRO_STATUS_SUCCESS) {
+          fail(path, "cannot be decoded");
+        }
+      }
+      const unsigned char* data = cairo_image_surface_get_data(page.get());
+      int stride = cairo_image_surface_get_stride(page.get());
+      for (int y = region.y; y < region.y + region.height; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+        for (int x = region.x; x < region.x + region.width; ++x) {
+          if (row[x] != row[region.x]) {
+            fail(region.name,
+                 "is stretched sideways but is not horizontally uniform at set " + std::to_string(atlas.set));
+          }
+        }
+      }
+    }
+  }
+}
+
 void AssetChecks::run(const std::string& assetsRoot) {
   std::vector<BakedAtlas> atlases = readAtlases(assetsRoot);
+  checkStretchable(assetsRoot, atlases);
   pugi::xml_document settings = parse(assetsRoot + "/assets/config/settings.xml");
   std::vector<int> backgrounds =
       numberList(settings.document_element().child("BackgroundsForLevels").text().as_string());

@@ -28,6 +28,9 @@ class AssetChecks {
   // A font description against the fonts atlas of its set.
   static void checkFont(const std::string& fileName, const std::string& xml, const BakedAtlas& fontsAtlas, int set);
 
+  // Pictures the code stretches sideways must be horizontally uniform.
+  static void checkStretchable(const std::string& assetsRoot, const std::vector<BakedAtlas>& atlases);
+
   static std::vector<BakedAtlas> readAtlases(const std::string& assetsRoot);
   static const std::vector<std::string>& requiredNames();
   static const std::vector<std::string>& framePrefixes();
