@@ -263,7 +263,7 @@ void ArtBook::addHelp(std::vector<Picture>& out) {
                      [](cairo_t* cr) { ArtKit::pointer(cr, 110, 150, 112, 60, 30, 14); }));
   out.push_back(help("HelpPage4_Tiles1", 376, 190, "helpAtlas3", [](cairo_t* cr) {
     const double cell = 62;
-    tiles(cr, 2, 1, cell, {"PLAYSO", "GAMERT", "HOUSEN"}, {"......", " vvvV.", "......"});
+    tiles(cr, 2, 1, cell, {"PLAYSO", "GAMERT", "HOUSEN"}, {"......", "vvvvV.", "......"});
     Lcg rng(4);
     for (int k = 0; k < 14; ++k) {
       double x = rng.range(70, 320);
@@ -296,6 +296,11 @@ void ArtBook::addHelp(std::vector<Picture>& out) {
           cairo_fill(cr);
         }
         cairo_restore(cr);
+        // The letters stay on top of the marks, as on the board.
+        const char* rows[] = {"BOMBSA", "TRICKL", "QUEENS", "WORDLY", "FAIRGO"};
+        if (!(r == 2 && c == 2)) {
+          ArtKit::letter(cr, rows[r][c], x, y, cell);
+        }
       }
     }
     ArtKit::bomb(cr, 2 + 2.5 * cell - 6, 2 + 2.5 * cell - 10, 30, true);
