@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "BakedAssets.h"
+#include "core/assets/fileManager/ZipArchiveReader.h"
 
 namespace zandle::tools::test {
 namespace {
@@ -61,6 +62,16 @@ TEST_F(WordsZipTest, OneDeflatedEntryWithItsSizesInTheLocalHeader) {
 
   std::string text = unpack();
   EXPECT_EQ(crc32(0, reinterpret_cast<const Bytef*>(text.data()), static_cast<uInt>(text.size())), le32(zip_, 14));
+}
+
+TEST_F(WordsZipTest, TheGamesOwnReaderFindsTheOneEntry) {
+  auto result =
+      core::assets::ZipArchiveReader::read(std::span(reinterpret_cast<const std::uint8_t*>(zip_.data()), zip_.size()));
+  ASSERT_TRUE(result.ok()) << result.error;
+  EXPECT_TRUE(result.softFaults.empty());
+  ASSERT_EQ(result.entries.size(), 1u);
+  EXPECT_EQ(result.entries[0].name, "words.txt");
+  EXPECT_EQ(std::string(result.entries[0].bytes.begin(), result.entries[0].bytes.end()), unpack());
 }
 
 TEST_F(WordsZipTest, WordsAreCrlfLinesSortedByLengthThenAlphabetically) {
