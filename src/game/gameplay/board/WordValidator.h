@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstddef>
+#include <map>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+#include "game/IConfigFiles.h"
+#include "game/gameplay/board/IWordValidator.h"
+
+namespace zandle::game {
+
+// The word check over the list "words.txt": one word per line, lines ended by CR LF, ordered by
+// ascending length (the wildcard search relies on that order). The list is read once; a plain word is
+// one set look-up and a word with a wildcard scans only the words of its own length.
+class WordValidator : public IWordValidator {
+ public:
+  static constexpr const char* FILE_NAME = "words.txt";
+
+  // Reads "assets/config/words.txt" from the preloaded files. Throws `WordListError` when it is missing
+  // or is not a CR LF list.
+  explicit WordValidator(IConfigFiles& files);
+  // Reads the list from its text; throws `WordListError` as above.
+  explicit WordValidator(std::string_view listText);
+  WordValidator(const WordValidator&) = delete;
+  WordValidator& operator=(const WordValidator&) = delete;
+
+  bool isWordValid(std::string_view word) const override;
+
+  // The lines read, in file order (the empty piece after a final CR LF included).
+  std::size_t lineCount() const { return _wordsAsVector.size(); }
+
+ private:
+  bool matchesListedWord(std::string_view word) const;
+
+  // The lower-cased list text; the structures below view into it.
+  std::string text_;
+  std::unordered_set<std::string_view> _words;
+  std::vector<std::string_view> _wordsAsVector;
+  // Word length -> position in `_wordsAsVector` of the first line of that length.
+  std::map<std::size_t, std::size_t> _wordsLengthIndex;
+};
+
+}  // namespace zandle::game

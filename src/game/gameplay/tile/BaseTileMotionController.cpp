@@ -1,0 +1,52 @@
+#include "game/gameplay/tile/BaseTileMotionController.h"
+
+#include <algorithm>
+
+#include "game/gameplay/event/EventBusConstants.h"
+#include "game/gameplay/event/GameplayEvent.h"
+
+namespace zandle::game {
+
+BaseTileMotionController::Entry& BaseTileMotionController::entryFor(const std::shared_ptr<ITile>& tile) {
+  for (Entry& entry : batch_) {
+    if (entry.tile == tile) return entry;
+  }
+  return batch_.emplace_back(Entry{tile, 0});
+}
+
+void BaseTileMotionController::prepareTileMovementOnY(const std::shared_ptr<ITile>& tile, double distance) {
+  if (!tile) return;
+  Entry& entry = entryFor(tile);
+  if (!tile->isInMovementOnY()) ++entry.movesInProgress;
+  tile->moveOnY(distance);
+}
+
+void BaseTileMotionController::prepareTileMovementOnX(const std::shared_ptr<ITile>& tile, double distance) {
+  if (!tile) return;
+  Entry& entry = entryFor(tile);
+  if (!tile->isInMovementOnX()) ++entry.movesInProgress;
+  tile->moveOnX(distance);
+}
+
+bool BaseTileMotionController::isMovementInProgress() const {
+  return std::any_of(batch_.begin(), batch_.end(), [](const Entry& entry) { return entry.movesInProgress > 0; });
+}
+
+bool BaseTileMotionController::isMovementOnXInProgress() const {
+  return std::any_of(batch_.begin(), batch_.end(), [](const Entry& entry) { return entry.tile->isInMovementOnX(); });
+}
+
+void BaseTileMotionController::onTileMoveComplete(ITile& tile) {
+  const auto found =
+      std::find_if(batch_.begin(), batch_.end(), [&tile](const Entry& entry) { return entry.tile.get() == &tile; });
+  // An end from a tile outside the batch (one still moving at a reset) counts for nothing.
+  if (found == batch_.end() || found->movesInProgress == 0) return;
+  --found->movesInProgress;
+  if (isMovementInProgress()) return;
+  // Cleared first: the listeners may prepare the next batch at once.
+  batch_.clear();
+  GameplayEvent event(GameplayEvent::GAMEPLAY_TILE_MOTION_COMPLETED);
+  eventBus_->dispatchEvent(event, EventBusConstants::TOPIC_GAMEPLAY);
+}
+
+}  // namespace zandle::game
