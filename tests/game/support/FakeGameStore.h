@@ -1,0 +1,32 @@
+#pragma once
+
+#include <any>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "game/IGameStore.h"
+
+namespace zandle::game::testing {
+
+// The store in memory, recording the keys written in order.
+class FakeGameStore : public IGameStore {
+ public:
+  void saveData(const std::string& key, const std::any& value) override {
+    values[key] = value;
+    writes.push_back(key);
+  }
+  std::any loadOrSetDefaultData(const std::string& key, const std::any& defaultValue) override {
+    auto found = values.find(key);
+    if (found == values.end() || !found->second.has_value()) {
+      saveData(key, defaultValue);
+      return defaultValue;
+    }
+    return found->second;
+  }
+
+  std::map<std::string, std::any> values;
+  std::vector<std::string> writes;
+};
+
+}  // namespace zandle::game::testing
