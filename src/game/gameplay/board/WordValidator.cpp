@@ -1,6 +1,8 @@
 #include "game/gameplay/board/WordValidator.h"
 
 #include <algorithm>
+#include <bit>
+#include <functional>
 
 #include "core/common/Logger.h"
 #include "game/gameplay/board/WordListError.h"
@@ -61,8 +63,9 @@ WordValidator::WordValidator(std::string_view listText) {
     if (end == std::string_view::npos) break;
     start = end + 2;
   }
-  _words.reserve(_wordsAsVector.size());
-  _words.insert(_wordsAsVector.begin(), _wordsAsVector.end());
+  _words.assign(std::bit_ceil(2 * _wordsAsVector.size()), 0);
+  wordsMask_ = _words.size() - 1;
+  for (std::size_t i = 0; i < _wordsAsVector.size(); ++i) addToSet(static_cast<std::uint32_t>(i));
   core::Logger::trace("--- Word validator init finished ---");
 }
 
@@ -85,7 +88,26 @@ bool WordValidator::isWordValid(std::string_view word) const {
   }
   if (repeated) return true;
   if (hasWildcard) return matchesListedWord(word);
-  return _words.contains(word);
+  return setContains(word);
+}
+
+void WordValidator::addToSet(std::uint32_t position) {
+  const std::string_view line = _wordsAsVector[position];
+  for (std::size_t slot = std::hash<std::string_view>{}(line) & wordsMask_;; slot = (slot + 1) & wordsMask_) {
+    if (_words[slot] == 0) {
+      _words[slot] = position + 1;
+      return;
+    }
+    if (_wordsAsVector[_words[slot] - 1] == line) return;  // a duplicate line
+  }
+}
+
+bool WordValidator::setContains(std::string_view word) const {
+  for (std::size_t slot = std::hash<std::string_view>{}(word) & wordsMask_; _words[slot] != 0;
+       slot = (slot + 1) & wordsMask_) {
+    if (_wordsAsVector[_words[slot] - 1] == word) return true;
+  }
+  return false;
 }
 
 bool WordValidator::matchesListedWord(std::string_view word) const {

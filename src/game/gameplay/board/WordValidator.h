@@ -1,10 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 #include "game/IConfigFiles.h"
@@ -34,10 +34,15 @@ class WordValidator : public IWordValidator {
 
  private:
   bool matchesListedWord(std::string_view word) const;
+  void addToSet(std::uint32_t position);
+  bool setContains(std::string_view word) const;
 
   // The lower-cased list text; the structures below view into it.
   std::string text_;
-  std::unordered_set<std::string_view> _words;
+  // The set of all lines: an open-addressed table of positions in `_wordsAsVector` plus one (0 is a
+  // free slot), at most half full. A third of the memory of a node-based set, for the same look-up.
+  std::vector<std::uint32_t> _words;
+  std::size_t wordsMask_ = 0;
   std::vector<std::string_view> _wordsAsVector;
   // Word length -> position in `_wordsAsVector` of the first line of that length.
   std::map<std::size_t, std::size_t> _wordsLengthIndex;
