@@ -99,9 +99,7 @@ void BM_IsWordValidWildcardHit(benchmark::State& state) {
 }
 BENCHMARK(BM_IsWordValidWildcardHit);
 
-void BM_IsWordValidWildcardMiss(benchmark::State& state) {
-  runChecks(state, {"zzqxj*qz", "qqxz*jjx", "xjq*zzxq"});
-}
+void BM_IsWordValidWildcardMiss(benchmark::State& state) { runChecks(state, {"zzqxj*qz", "qqxz*jjx", "xjq*zzxq"}); }
 BENCHMARK(BM_IsWordValidWildcardMiss);
 
 }  // namespace

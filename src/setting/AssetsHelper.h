@@ -53,9 +53,7 @@ class AssetsHelper {
   static std::string getGuiConfigPath(const std::string& name) { return textureFolder() + "gui/" + name; }
   static std::string getConfigPath(const std::string& name) { return std::string(CONFIG__ROOT) + name; }
   static std::string getFontConfigPath(const std::string& name) { return textureFolder() + "fonts/" + name; }
-  static std::string getParticleConfigPath(const std::string& name) {
-    return textureFolder() + "particles/" + name;
-  }
+  static std::string getParticleConfigPath(const std::string& name) { return textureFolder() + "particles/" + name; }
 
  private:
   static std::string textureFolder() {

@@ -72,8 +72,8 @@ GameSettings GameSettings::fromXmlText(std::string_view xmlText) {
   pugi::xml_document document;
   const pugi::xml_parse_result result = document.load_buffer(xmlText.data(), xmlText.size());
   if (!result) {
-    throw GameSettingsError(std::string(FILE_PATH) + ": not well-formed XML (" + result.description() +
-                            " at offset " + std::to_string(result.offset) + ")");
+    throw GameSettingsError(std::string(FILE_PATH) + ": not well-formed XML (" + result.description() + " at offset " +
+                            std::to_string(result.offset) + ")");
   }
   if (!document.document_element()) throw GameSettingsError(std::string(FILE_PATH) + ": has no root element");
   return GameSettings(document);

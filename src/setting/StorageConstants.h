@@ -26,7 +26,8 @@ class StorageConstants {
   static constexpr int DEFAULT_STAT_CLEARED_LINES = 0;
 
   // Which run owns the unfinished game.
-  static constexpr const char* KEY_GAMEPLAYCONTROLLER_HAS_UNFINISHED_SESSION = "gameplayController.hasUnfinishedSession";
+  static constexpr const char* KEY_GAMEPLAYCONTROLLER_HAS_UNFINISHED_SESSION =
+      "gameplayController.hasUnfinishedSession";
   static constexpr bool DEFAULT_GAMEPLAYCONTROLLER_HAS_UNFINISHED_SESSION = false;
   static constexpr const char* KEY_GAMEPLAYCONTROLLER_UNFINISHED_SESSION_TIMESTAMP =
       "gameplayController.unfinishedSessionTimestamp";

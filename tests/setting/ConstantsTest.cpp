@@ -1,7 +1,6 @@
-#include "setting/AssetsHelper.h"
-
 #include <gtest/gtest.h>
 
+#include "setting/AssetsHelper.h"
 #include "setting/GameConstants.h"
 #include "setting/StorageConstants.h"
 

@@ -1,9 +1,8 @@
-#include "setting/GameSettings.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "setting/GameSettings.h"
 #include "setting/GameSettingsError.h"
 
 namespace zandle::setting {

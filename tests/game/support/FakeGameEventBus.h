@@ -66,8 +66,7 @@ class FakeGameEventBus : public IGameEventBus {
     platform::Listener listener;
     bool active = true;
     bool same(const Registration& other) const {
-      return topic == other.topic && type == other.type && eventClass == other.eventClass &&
-             listener == other.listener;
+      return topic == other.topic && type == other.type && eventClass == other.eventClass && listener == other.listener;
     }
   };
   bool add(Registration registration) {

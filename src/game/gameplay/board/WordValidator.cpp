@@ -44,9 +44,8 @@ WordValidator::WordValidator(std::string_view listText) {
   core::Logger::trace("--- Word validator init started ---");
   checkLineEnds(listText);
   text_.assign(listText);
-  std::transform(text_.begin(), text_.end(), text_.begin(), [](char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-  });
+  std::transform(text_.begin(), text_.end(), text_.begin(),
+                 [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; });
 
   const std::string_view all(text_);
   _wordsAsVector.reserve(static_cast<std::size_t>(std::count(all.begin(), all.end(), '\n')) + 1);
@@ -93,7 +92,7 @@ bool WordValidator::isWordValid(std::string_view word) const {
 
 void WordValidator::addToSet(std::uint32_t position) {
   const std::string_view line = _wordsAsVector[position];
-  for (std::size_t slot = std::hash<std::string_view>{}(line) & wordsMask_;; slot = (slot + 1) & wordsMask_) {
+  for (std::size_t slot = std::hash<std::string_view>{}(line)&wordsMask_;; slot = (slot + 1) & wordsMask_) {
     if (_words[slot] == 0) {
       _words[slot] = position + 1;
       return;
@@ -103,7 +102,7 @@ void WordValidator::addToSet(std::uint32_t position) {
 }
 
 bool WordValidator::setContains(std::string_view word) const {
-  for (std::size_t slot = std::hash<std::string_view>{}(word) & wordsMask_; _words[slot] != 0;
+  for (std::size_t slot = std::hash<std::string_view>{}(word)&wordsMask_; _words[slot] != 0;
        slot = (slot + 1) & wordsMask_) {
     if (_wordsAsVector[_words[slot] - 1] == word) return true;
   }

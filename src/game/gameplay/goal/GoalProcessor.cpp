@@ -34,8 +34,8 @@ void GoalProcessor::init() {
     goals_.push_back(std::make_shared<Goal>(n, texts_->getString(key), lines, lines, true));
   }
   if (!listener_) {
-    listener_ = platform::makeTypedListener<GameplayEvent>(
-        [this](GameplayEvent& event) { handleGameplayEvent(event); });
+    listener_ =
+        platform::makeTypedListener<GameplayEvent>([this](GameplayEvent& event) { handleGameplayEvent(event); });
     eventBus_->addEventClassListener(typeid(GameplayEvent), listener_, false, EventBusConstants::TOPIC_GAMEPLAY);
   }
 }
@@ -86,10 +86,10 @@ void GoalProcessor::checkLines(int clearedLines, int linesToAchieve) {
 }
 
 void GoalProcessor::loadUnfinishedSessionData() {
-  lastAchievedGoalIndex_ = StoredValue::asInt(
-      store_->loadOrSetDefaultData(StorageConstants::KEY_GOALPROCESSOR_LAST_ACHIEVED_GOAL_INDEX,
-                                   StorageConstants::DEFAULT_GOALPROCESSOR_LAST_ACHIEVED_GOAL_INDEX),
-      StorageConstants::DEFAULT_GOALPROCESSOR_LAST_ACHIEVED_GOAL_INDEX);
+  lastAchievedGoalIndex_ =
+      StoredValue::asInt(store_->loadOrSetDefaultData(StorageConstants::KEY_GOALPROCESSOR_LAST_ACHIEVED_GOAL_INDEX,
+                                                      StorageConstants::DEFAULT_GOALPROCESSOR_LAST_ACHIEVED_GOAL_INDEX),
+                         StorageConstants::DEFAULT_GOALPROCESSOR_LAST_ACHIEVED_GOAL_INDEX);
   isCurrentLevelGoalAchieved_ = StoredValue::asBool(
       store_->loadOrSetDefaultData(StorageConstants::KEY_GOALPROCESSOR_IS_CURRENT_LEVEL_GOAL_ACHIEVED,
                                    StorageConstants::DEFAULT_GOALPROCESSOR_IS_CURRENT_LEVEL_GOAL_ACHIEVED),

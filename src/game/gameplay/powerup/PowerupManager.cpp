@@ -161,9 +161,8 @@ void PowerupManager::loadUnfinishedSessionData() {
                                StorageConstants::DEFAULT_POWERUPMANAGER_BOMB_POWERUPS_COUNT);
   _isBombPowerupChargerActive = loadBool(StorageConstants::KEY_POWERUPMANAGER_IS_BOMB_POWERUP_CHARGER_ACTIVE,
                                          StorageConstants::DEFAULT_POWERUPMANAGER_IS_BOMB_POWERUP_CHARGER_ACTIVE);
-  _bombPowerupChargerScoreValue =
-      loadInt(StorageConstants::KEY_POWERUPMANAGER_BOMB_POWERUP_CHARGER_SCORE_VALUE,
-              StorageConstants::DEFAULT_POWERUPMANAGER_BOMB_POWERUP_CHARGER_SCORE_VALUE);
+  _bombPowerupChargerScoreValue = loadInt(StorageConstants::KEY_POWERUPMANAGER_BOMB_POWERUP_CHARGER_SCORE_VALUE,
+                                          StorageConstants::DEFAULT_POWERUPMANAGER_BOMB_POWERUP_CHARGER_SCORE_VALUE);
   _prevGameScore = loadInt(StorageConstants::KEY_POWERUPMANAGER_PREV_GAME_SCORE,
                            StorageConstants::DEFAULT_POWERUPMANAGER_PREV_GAME_SCORE);
   _areAllTilesCleared = loadBool(StorageConstants::KEY_POWERUPMANAGER_ARE_ALL_TILES_CLEAR,

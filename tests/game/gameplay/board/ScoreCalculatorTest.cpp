@@ -1,6 +1,6 @@
-#include "game/gameplay/board/ScoreCalculator.h"
-
 #include <gtest/gtest.h>
+
+#include "game/gameplay/board/ScoreCalculator.h"
 
 namespace zandle::game {
 namespace {

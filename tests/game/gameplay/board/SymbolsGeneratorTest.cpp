@@ -1,5 +1,3 @@
-#include "game/gameplay/board/SymbolsGenerator.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,6 +5,7 @@
 #include <vector>
 
 #include "game/gameplay/board/BoardGenerator.h"
+#include "game/gameplay/board/SymbolsGenerator.h"
 
 namespace zandle::game {
 namespace {

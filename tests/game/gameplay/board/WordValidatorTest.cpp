@@ -1,5 +1,3 @@
-#include "game/gameplay/board/WordValidator.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
@@ -7,6 +5,7 @@
 #include <string>
 
 #include "game/gameplay/board/WordListError.h"
+#include "game/gameplay/board/WordValidator.h"
 
 namespace zandle::game {
 namespace {
@@ -20,16 +19,16 @@ TEST(WordValidatorTest, Validity) {
     const char* word;
     bool valid;
   } cases[] = {
-      {"", false},      {"a", false},     {"ab", false},     {"**", false},     // too short, even if listed
-      {"aaa", true},    {"zzzz", true},   {"a*a", true},     {"*aa", true},     // one letter repeated
-      {"aa*", true},    {"***", true},                                          // wildcards stand for it
-      {"*xq", false},   {"*og", true},                                          // wildcard first: the list decides
-      {"c*t", true},    {"c*w", true},    {"x*y", false},                       // wildcard in the middle
-      {"ab*", true},    {"ca*", true},    {"fis*", true},    {"fi*z", false},   // wildcard last
-      {"zebu*", true},  {"*ebus", true},  {"zeb*s", true},   {"zeb*x", false},  // the longest length, last word
-      {"zebra*", false}, {"ab*c*d*", false},                                    // longer than every word
-      {"cat", true},    {"cow", true},    {"dogs", false},   {"cab", false},    // plain look-ups
-      {"CAT", false},   {"Cow", false},                                         // input is not lower-cased
+      {"", false},       {"a", false},       {"ab", false},   {"**", false},     // too short, even if listed
+      {"aaa", true},     {"zzzz", true},     {"a*a", true},   {"*aa", true},     // one letter repeated
+      {"aa*", true},     {"***", true},                                          // wildcards stand for it
+      {"*xq", false},    {"*og", true},                                          // wildcard first: the list decides
+      {"c*t", true},     {"c*w", true},      {"x*y", false},                     // wildcard in the middle
+      {"ab*", true},     {"ca*", true},      {"fis*", true},  {"fi*z", false},   // wildcard last
+      {"zebu*", true},   {"*ebus", true},    {"zeb*s", true}, {"zeb*x", false},  // the longest length, last word
+      {"zebra*", false}, {"ab*c*d*", false},                                     // longer than every word
+      {"cat", true},     {"cow", true},      {"dogs", false}, {"cab", false},    // plain look-ups
+      {"CAT", false},    {"Cow", false},                                         // input is not lower-cased
   };
   for (const auto& c : cases) EXPECT_EQ(validator.isWordValid(c.word), c.valid) << '"' << c.word << '"';
 }

@@ -1,11 +1,10 @@
-#include "game/gameplay/goal/GoalProcessor.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "game/gameplay/event/EventBusConstants.h"
 #include "game/gameplay/event/GameplayEvent.h"
+#include "game/gameplay/goal/GoalProcessor.h"
 #include "support/FakeGameEventBus.h"
 #include "support/FakeGameStore.h"
 #include "support/FakeGameTexts.h"
@@ -109,7 +108,7 @@ TEST(GoalProcessorTest, SavesAndRestoresItsPlace) {
   f.lines(GameplayEvent::GAMEPLAY_EMPTY_ROW_CREATED, 3);
   f.processor->saveUnfinishedSessionData();
   EXPECT_EQ(f.store->writes, (std::vector<std::string>{"goalProcessor.lastAchievedGoalIndex",
-                                                        "goalProcessor.isCurrentLevelGoalAchieved"}));
+                                                       "goalProcessor.isCurrentLevelGoalAchieved"}));
 
   GoalFixture later;
   later.store->values = f.store->values;

@@ -1,5 +1,3 @@
-#include "game/gameplay/powerup/PowerupManager.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,6 +7,7 @@
 #include "game/gameplay/powerup/IBombTilePowerup.h"
 #include "game/gameplay/powerup/ITimerPowerup.h"
 #include "game/gameplay/powerup/IWildcardTilePowerup.h"
+#include "game/gameplay/powerup/PowerupManager.h"
 #include "support/FakeGameEventBus.h"
 #include "support/FakeGameStore.h"
 
@@ -40,7 +39,8 @@ struct PowerupFixture {
   std::vector<double> progress() const {
     std::vector<double> values;
     for (const auto& sent : bus->sent) {
-      if (sent.type == GameplayEvent::GAMEPLAY_POWERUP_CHARGING_PROGRESS) values.push_back(std::any_cast<double>(sent.data));
+      if (sent.type == GameplayEvent::GAMEPLAY_POWERUP_CHARGING_PROGRESS)
+        values.push_back(std::any_cast<double>(sent.data));
     }
     return values;
   }
@@ -63,11 +63,10 @@ TEST(PowerupManagerTest, BombChargeTable) {
     EXPECT_EQ(f.manager->getInstancesCount(BOMB), c.bombs) << c.score;
   }
   EXPECT_EQ(f.bus->sentTypes(),
-            (std::vector<std::string>{GameplayEvent::GAMEPLAY_GAME_SCORE_CHANGED,
-                                      GameplayEvent::GAMEPLAY_POWERUP_CHARGING_PROGRESS,
-                                      GameplayEvent::GAMEPLAY_POWERUP_CHARGING_FINISHED,
-                                      GameplayEvent::GAMEPLAY_POWERUP_CHARGING_STARTED,
-                                      GameplayEvent::GAMEPLAY_POWERUP_ADDED_TO_INVENTORY}));
+            (std::vector<std::string>{
+                GameplayEvent::GAMEPLAY_GAME_SCORE_CHANGED, GameplayEvent::GAMEPLAY_POWERUP_CHARGING_PROGRESS,
+                GameplayEvent::GAMEPLAY_POWERUP_CHARGING_FINISHED, GameplayEvent::GAMEPLAY_POWERUP_CHARGING_STARTED,
+                GameplayEvent::GAMEPLAY_POWERUP_ADDED_TO_INVENTORY}));
   f.manager->saveUnfinishedSessionData();
   EXPECT_EQ(std::any_cast<std::int32_t>(f.store->values.at("powerupManager.bombPowerupChargerScoreValue")), 0);
 }
@@ -138,10 +137,10 @@ TEST(PowerupManagerTest, SavesAndRestoresItsFiveKeys) {
   f.send(GameplayEvent::GAMEPLAY_GOAL_ACHIEVED);
   f.score(270);  // one bomb per score change: 130 stays charged
   f.manager->saveUnfinishedSessionData();
-  EXPECT_EQ(f.store->writes, (std::vector<std::string>{
-                                 "powerupManager.bombPowerupsCount", "powerupManager.isBombPowerupChargerActive",
-                                 "powerupManager.bombPowerupChargerScoreValue", "powerupManager.prevGameScore",
-                                 "powerupManager.areAllTilesClear"}));
+  EXPECT_EQ(f.store->writes,
+            (std::vector<std::string>{"powerupManager.bombPowerupsCount", "powerupManager.isBombPowerupChargerActive",
+                                      "powerupManager.bombPowerupChargerScoreValue", "powerupManager.prevGameScore",
+                                      "powerupManager.areAllTilesClear"}));
 
   PowerupFixture later;
   later.store->values = f.store->values;

@@ -38,13 +38,20 @@ TEST(TileMotionTest, StepAtWhichEachMoveEnds) {
     int texturesSet;
     int endStep;
   } cases[] = {
-      {"fall of 0", true, 0, 1, 1},         {"slide of 0", false, 0, 1, 1},
-      {"fall of 1 row", true, 1, 1, 8},     {"fall of 1 row", true, 1, 2, 11},
-      {"fall of 2 rows", true, 2, 1, 11},   {"fall of 2 rows", true, 2, 2, 16},
-      {"fall of 5 rows", true, 5, 1, 17},   {"fall of 9 rows", true, 9, 1, 23},
-      {"fall of 9 rows", true, 9, 2, 32},   {"slide of 1 column", false, 1, 1, 6},
-      {"slide of 1 column", false, 1, 2, 10}, {"slide of 5 columns", false, 5, 1, 22},
-      {"slide of 5 columns", false, 5, 2, 43}, {"slide of 5 columns left", false, -5, 1, 22},
+      {"fall of 0", true, 0, 1, 1},
+      {"slide of 0", false, 0, 1, 1},
+      {"fall of 1 row", true, 1, 1, 8},
+      {"fall of 1 row", true, 1, 2, 11},
+      {"fall of 2 rows", true, 2, 1, 11},
+      {"fall of 2 rows", true, 2, 2, 16},
+      {"fall of 5 rows", true, 5, 1, 17},
+      {"fall of 9 rows", true, 9, 1, 23},
+      {"fall of 9 rows", true, 9, 2, 32},
+      {"slide of 1 column", false, 1, 1, 6},
+      {"slide of 1 column", false, 1, 2, 10},
+      {"slide of 5 columns", false, 5, 1, 22},
+      {"slide of 5 columns", false, 5, 2, 43},
+      {"slide of 5 columns left", false, -5, 1, 22},
   };
   for (const auto& c : cases) {
     TileConstants::setTexturesSetIndex(c.texturesSet);

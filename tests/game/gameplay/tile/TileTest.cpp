@@ -1,11 +1,10 @@
-#include "game/gameplay/tile/Tile.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "game/gameplay/event/EventBusConstants.h"
 #include "game/gameplay/event/GameplayEvent.h"
+#include "game/gameplay/tile/Tile.h"
 #include "game/gameplay/tile/TileConstants.h"
 #include "support/FakeGameEventBus.h"
 #include "support/FakeTileView.h"
@@ -27,13 +26,14 @@ TEST(TileTest, TouchesBecomeGameplayEventsCarryingTheTile) {
   f.tile->setSelected(true);
   controller->onTapBegin();
   controller->onTapEnd();
-  ASSERT_EQ(f.bus->sentTypes(), (std::vector<std::string>{GameplayEvent::GAMEPLAY_TILE_SELECTED,
-                                                           GameplayEvent::GAMEPLAY_TILE_UNSELECTED,
-                                                           GameplayEvent::GAMEPLAY_TILE_STOP_SELECTION}));
+  ASSERT_EQ(f.bus->sentTypes(),
+            (std::vector<std::string>{GameplayEvent::GAMEPLAY_TILE_SELECTED, GameplayEvent::GAMEPLAY_TILE_UNSELECTED,
+                                      GameplayEvent::GAMEPLAY_TILE_STOP_SELECTION}));
   for (const auto& sent : f.bus->sent) {
     EXPECT_EQ(sent.topic, EventBusConstants::TOPIC_GAMEPLAY);
     EXPECT_EQ(std::any_cast<std::shared_ptr<ITile>>(sent.data).get(), f.tile.get());
   }
+  f.bus->sent.clear();  // the records hold the tile, which holds the bus
 }
 
 TEST(TileTest, ADeletedTileSendsNothing) {
