@@ -74,7 +74,7 @@ void Tile::moveOnX(double distance) {
   isInMovementOnX_ = true;
 }
 
-void Tile::updateLogic(int dT) {
+void Tile::updateLogic(double dT) {
   if (!view_) return;
   if (isInMovementOnY_) {
     const double remaining = fallTarget_ - view_->y();

@@ -18,7 +18,7 @@ class Tile : public ITile, public ITileViewController, public std::enable_shared
   static std::shared_ptr<Tile> create(std::shared_ptr<IGameEventBus> eventBus, std::shared_ptr<ITileView> view,
                                       std::string letter);
 
-  void updateLogic(int dT) override;
+  void updateLogic(double dT) override;
   void render(double phase) override;
   void destroy() override;
 
