@@ -37,7 +37,8 @@ class FakeGameEventBus : public IGameEventBus {
                                 const std::string& topic) override {
     remove(Registration{topic, "", eventClass, listener});
   }
-  bool dispatchEvent(platform::Event& event, const std::string& topic) override {
+  bool dispatchEvent(std::shared_ptr<platform::Event> held, const std::string& topic) override {
+    platform::Event& event = *held;
     sent.push_back(Sent{event.type(), topic, event.data()});
     const auto snapshot = registrations_;
     for (const auto& registration : snapshot) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <any>
 #include <map>
 #include <string>
 #include <vector>
@@ -12,20 +11,20 @@ namespace zandle::game::testing {
 // The store in memory, recording the keys written in order.
 class FakeGameStore : public IGameStore {
  public:
-  void saveData(const std::string& key, const std::any& value) override {
+  void saveData(const std::string& key, const Value& value) override {
     values[key] = value;
     writes.push_back(key);
   }
-  std::any loadOrSetDefaultData(const std::string& key, const std::any& defaultValue) override {
+  Value loadOrSetDefaultData(const std::string& key, const Value& defaultValue) override {
     auto found = values.find(key);
-    if (found == values.end() || !found->second.has_value()) {
+    if (found == values.end() || found->second.is_null()) {
       saveData(key, defaultValue);
       return defaultValue;
     }
     return found->second;
   }
 
-  std::map<std::string, std::any> values;
+  std::map<std::string, Value> values;
   std::vector<std::string> writes;
 };
 

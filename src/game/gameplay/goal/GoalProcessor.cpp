@@ -81,8 +81,8 @@ void GoalProcessor::checkLines(int clearedLines, int linesToAchieve) {
   if (isCurrentLevelGoalAchieved_ || clearedLines < linesToAchieve) return;
   isCurrentLevelGoalAchieved_ = true;
   ++lastAchievedGoalIndex_;
-  GameplayEvent event(GameplayEvent::GAMEPLAY_GOAL_ACHIEVED, getNextGoal());
-  eventBus_->dispatchEvent(event, EventBusConstants::TOPIC_GAMEPLAY);
+  eventBus_->dispatchEvent(std::make_shared<GameplayEvent>(GameplayEvent::GAMEPLAY_GOAL_ACHIEVED, getNextGoal()),
+                           EventBusConstants::TOPIC_GAMEPLAY);
 }
 
 void GoalProcessor::loadUnfinishedSessionData() {

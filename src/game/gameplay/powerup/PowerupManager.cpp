@@ -137,8 +137,7 @@ void PowerupManager::addBombPowerup() {
 }
 
 void PowerupManager::send(const char* type, std::any data) {
-  GameplayEvent event(type, std::move(data));
-  eventBus_->dispatchEvent(event, EventBusConstants::TOPIC_GAMEPLAY);
+  eventBus_->dispatchEvent(std::make_shared<GameplayEvent>(type, std::move(data)), EventBusConstants::TOPIC_GAMEPLAY);
 }
 
 void PowerupManager::saveUnfinishedSessionData() {

@@ -45,8 +45,8 @@ void BaseTileMotionController::onTileMoveComplete(ITile& tile) {
   if (isMovementInProgress()) return;
   // Cleared first: the listeners may prepare the next batch at once.
   batch_.clear();
-  GameplayEvent event(GameplayEvent::GAMEPLAY_TILE_MOTION_COMPLETED);
-  eventBus_->dispatchEvent(event, EventBusConstants::TOPIC_GAMEPLAY);
+  eventBus_->dispatchEvent(std::make_shared<GameplayEvent>(GameplayEvent::GAMEPLAY_TILE_MOTION_COMPLETED),
+                           EventBusConstants::TOPIC_GAMEPLAY);
 }
 
 }  // namespace zandle::game

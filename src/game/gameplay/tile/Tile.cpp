@@ -131,8 +131,8 @@ void Tile::onTapEnd() {
 void Tile::send(const char* type) {
   // Held for the whole dispatch: a listener may drop the board's last reference to this tile.
   const std::shared_ptr<Tile> self = shared_from_this();
-  GameplayEvent event(type, std::shared_ptr<ITile>(self));
-  eventBus_->dispatchEvent(event, EventBusConstants::TOPIC_GAMEPLAY);
+  eventBus_->dispatchEvent(std::make_shared<GameplayEvent>(type, std::shared_ptr<ITile>(self)),
+                           EventBusConstants::TOPIC_GAMEPLAY);
 }
 
 }  // namespace zandle::game

@@ -20,8 +20,7 @@ struct GoalFixture {
 
   GoalFixture() { processor->reset(); }
   void lines(const char* type, int total) {
-    GameplayEvent event(type, total);
-    bus->dispatchEvent(event, EventBusConstants::TOPIC_GAMEPLAY);
+    bus->dispatchEvent(std::make_shared<GameplayEvent>(type, total), EventBusConstants::TOPIC_GAMEPLAY);
   }
   // Plays levels up to `level`, meeting each goal as the controller would.
   void reachLevel(int level) {
@@ -124,23 +123,23 @@ TEST(GoalProcessorTest, SavesAndRestoresItsPlace) {
 
 TEST(GoalProcessorTest, RestoredGoalIndexTable) {
   const struct {
-    int storedIndex;
+    nlohmann::json storedIndex;
     int restoredGoal;  // 0 for none
-  } cases[] = {{4, 5}, {-1, 0}, {0, 1}, {49, 50}, {60, 50}};
+  } cases[] = {{4, 5}, {-1, 0}, {0, 1}, {49, 50}, {60, 50}, {4.0, 5}, {"4", 0}, {true, 0}};
   for (const auto& c : cases) {
     GoalFixture f;
     f.store->values["goalProcessor.lastAchievedGoalIndex"] = c.storedIndex;
     f.processor->loadUnfinishedSessionData();
     const auto goal = f.processor->getRestoredSessionGoal();
-    EXPECT_EQ(goal ? goal->orderNumber() : 0, c.restoredGoal) << c.storedIndex;
+    EXPECT_EQ(goal ? goal->orderNumber() : 0, c.restoredGoal) << c.storedIndex.dump();
   }
 }
 
 TEST(GoalProcessorTest, MissingKeysAreStoredWithTheirDefaults) {
   GoalFixture f;
   f.processor->loadUnfinishedSessionData();
-  EXPECT_EQ(std::any_cast<int>(f.store->values.at("goalProcessor.lastAchievedGoalIndex")), -1);
-  EXPECT_FALSE(std::any_cast<bool>(f.store->values.at("goalProcessor.isCurrentLevelGoalAchieved")));
+  EXPECT_EQ(f.store->values.at("goalProcessor.lastAchievedGoalIndex"), -1);
+  EXPECT_EQ(f.store->values.at("goalProcessor.isCurrentLevelGoalAchieved"), false);
   EXPECT_EQ(f.processor->getRestoredSessionGoal(), nullptr);
 }
 

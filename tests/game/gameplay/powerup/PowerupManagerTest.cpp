@@ -32,8 +32,7 @@ struct PowerupFixture {
     manager->init();
   }
   void send(const char* type, std::any data = {}) {
-    GameplayEvent event(type, std::move(data));
-    bus->dispatchEvent(event, EventBusConstants::TOPIC_GAMEPLAY);
+    bus->dispatchEvent(std::make_shared<GameplayEvent>(type, std::move(data)), EventBusConstants::TOPIC_GAMEPLAY);
   }
   void score(int gameScore) { send(GameplayEvent::GAMEPLAY_GAME_SCORE_CHANGED, gameScore); }
   std::vector<double> progress() const {
@@ -68,7 +67,7 @@ TEST(PowerupManagerTest, BombChargeTable) {
                 GameplayEvent::GAMEPLAY_POWERUP_CHARGING_FINISHED, GameplayEvent::GAMEPLAY_POWERUP_CHARGING_STARTED,
                 GameplayEvent::GAMEPLAY_POWERUP_ADDED_TO_INVENTORY}));
   f.manager->saveUnfinishedSessionData();
-  EXPECT_EQ(std::any_cast<std::int32_t>(f.store->values.at("powerupManager.bombPowerupChargerScoreValue")), 0);
+  EXPECT_EQ(f.store->values.at("powerupManager.bombPowerupChargerScoreValue"), 0);
 }
 
 TEST(PowerupManagerTest, NoChargeBeforeTheGoalNorAfterAWholeBoardClear) {
