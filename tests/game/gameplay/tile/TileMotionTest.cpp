@@ -167,6 +167,19 @@ TEST(TileMotionControllerTest, AfterAResetLateEndsCountForNothing) {
   EXPECT_EQ(f.completions, 1);
 }
 
+TEST(TileMotionControllerTest, ATileStillMovingAtAResetCanJoinTheNextBatch) {
+  MotionFixture f;
+  auto tile = f.addTile();
+  f.controller->prepareTileMovementOnY(tile, 2 * 63);
+  f.run(3);
+  f.controller->reset();
+  f.controller->prepareTileMovementOnY(tile, 63);
+  EXPECT_TRUE(f.controller->isMovementInProgress());
+  f.run(20);
+  EXPECT_EQ(f.completions, 1);
+  EXPECT_FALSE(f.controller->isMovementInProgress());
+}
+
 TEST(TileMotionControllerTest, ACompletionListenerMayStartTheNextBatch) {
   MotionFixture f;
   auto tile = f.addTile();
