@@ -16,8 +16,8 @@ namespace zandle::game {
 
 using setting::StorageConstants;
 
-GoalProcessor::GoalProcessor(std::shared_ptr<IGameEventBus> eventBus, std::shared_ptr<IGameTexts> texts,
-                             std::shared_ptr<IGameStore> store)
+GoalProcessor::GoalProcessor(std::shared_ptr<core::eventbus::ITovEventBus> eventBus, std::shared_ptr<IGameTexts> texts,
+                             std::shared_ptr<core::storage::IStorageManager> store)
     : eventBus_(std::move(eventBus)), texts_(std::move(texts)), store_(std::move(store)) {
   init();
 }

@@ -20,7 +20,8 @@ const PowerupKind WILDCARD = typeid(IWildcardTilePowerup);
 
 }  // namespace
 
-PowerupManager::PowerupManager(std::shared_ptr<IGameEventBus> eventBus, std::shared_ptr<IGameStore> store,
+PowerupManager::PowerupManager(std::shared_ptr<core::eventbus::ITovEventBus> eventBus,
+                               std::shared_ptr<core::storage::IStorageManager> store,
                                std::shared_ptr<const setting::GameSettings> settings)
     : eventBus_(std::move(eventBus)), store_(std::move(store)), settings_(std::move(settings)) {}
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "game/IGameEventBus.h"
+#include "core/eventbus/ITovEventBus.h"
 #include "game/gameplay/tile/ITile.h"
 #include "game/gameplay/tile/ITileMotionController.h"
 
@@ -17,7 +17,8 @@ namespace zandle::game {
 // exactly when no move of it is running any more, and can never be left open.
 class BaseTileMotionController : public ITileMotionController {
  public:
-  explicit BaseTileMotionController(std::shared_ptr<IGameEventBus> eventBus) : eventBus_(std::move(eventBus)) {}
+  explicit BaseTileMotionController(std::shared_ptr<core::eventbus::ITovEventBus> eventBus)
+      : eventBus_(std::move(eventBus)) {}
 
   void prepareTileMovementOnY(const std::shared_ptr<ITile>& tile, double distance) override;
   void prepareTileMovementOnX(const std::shared_ptr<ITile>& tile, double distance) override;
@@ -37,7 +38,7 @@ class BaseTileMotionController : public ITileMotionController {
   };
   Entry& entryFor(const std::shared_ptr<ITile>& tile);
 
-  std::shared_ptr<IGameEventBus> eventBus_;
+  std::shared_ptr<core::eventbus::ITovEventBus> eventBus_;
   std::vector<Entry> batch_;
 };
 

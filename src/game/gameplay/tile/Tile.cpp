@@ -9,14 +9,14 @@
 
 namespace zandle::game {
 
-std::shared_ptr<Tile> Tile::create(std::shared_ptr<IGameEventBus> eventBus, std::shared_ptr<ITileView> view,
-                                   std::string letter) {
+std::shared_ptr<Tile> Tile::create(std::shared_ptr<core::eventbus::ITovEventBus> eventBus,
+                                   std::shared_ptr<ITileView> view, std::string letter) {
   std::shared_ptr<Tile> tile(new Tile(std::move(eventBus), nullptr, std::move(letter)));
   tile->setView(std::move(view));
   return tile;
 }
 
-Tile::Tile(std::shared_ptr<IGameEventBus> eventBus, std::shared_ptr<ITileView> view, std::string letter)
+Tile::Tile(std::shared_ptr<core::eventbus::ITovEventBus> eventBus, std::shared_ptr<ITileView> view, std::string letter)
     : eventBus_(std::move(eventBus)), view_(std::move(view)), letter_(std::move(letter)) {}
 
 void Tile::setView(std::shared_ptr<ITileView> view) {

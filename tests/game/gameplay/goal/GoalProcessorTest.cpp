@@ -2,18 +2,20 @@
 
 #include <memory>
 
+#include "core/eventbus/EventBusProxy.h"
 #include "game/gameplay/event/EventBusConstants.h"
 #include "game/gameplay/event/GameplayEvent.h"
 #include "game/gameplay/goal/GoalProcessor.h"
-#include "support/FakeGameEventBus.h"
 #include "support/FakeGameStore.h"
 #include "support/FakeGameTexts.h"
+#include "support/GameplayEventRecorder.h"
 
 namespace zandle::game {
 namespace {
 
 struct GoalFixture {
-  std::shared_ptr<testing::FakeGameEventBus> bus = std::make_shared<testing::FakeGameEventBus>();
+  std::shared_ptr<core::eventbus::ITovEventBus> bus = std::make_shared<core::eventbus::EventBusProxy>(nullptr, nullptr);
+  testing::GameplayEventRecorder events{bus};
   std::shared_ptr<testing::FakeGameStore> store = std::make_shared<testing::FakeGameStore>();
   std::shared_ptr<GoalProcessor> processor =
       std::make_shared<GoalProcessor>(bus, std::make_shared<testing::FakeGameTexts>(), store);
@@ -28,11 +30,11 @@ struct GoalFixture {
       lines(GameplayEvent::GAMEPLAY_EMPTY_ROW_CREATED, 10);
       processor->startNewLevel();
     }
-    bus->sent.clear();
+    events.sent.clear();
   }
   std::vector<IGoalProcessor::GoalPtr> achievedGoals() const {
     std::vector<IGoalProcessor::GoalPtr> goals;
-    for (const auto& sent : bus->sent) {
+    for (const auto& sent : events.sent) {
       if (sent.type == GameplayEvent::GAMEPLAY_GOAL_ACHIEVED) {
         goals.push_back(std::any_cast<IGoalProcessor::GoalPtr>(sent.data));
       }
@@ -146,7 +148,6 @@ TEST(GoalProcessorTest, MissingKeysAreStoredWithTheirDefaults) {
 TEST(GoalProcessorTest, DestroyStopsListening) {
   GoalFixture f;
   f.processor->destroy();
-  EXPECT_EQ(f.bus->listenerCount(), 0u);
   f.lines(GameplayEvent::GAMEPLAY_EMPTY_ROW_CREATED, 10);
   EXPECT_TRUE(f.achievedGoals().empty());
 }

@@ -3,13 +3,14 @@
 #include <memory>
 #include <vector>
 
+#include "core/eventbus/EventBusProxy.h"
 #include "game/gameplay/event/EventBusConstants.h"
 #include "game/gameplay/event/GameplayEvent.h"
 #include "game/gameplay/tile/BaseTileMotionController.h"
 #include "game/gameplay/tile/Tile.h"
 #include "game/gameplay/tile/TileConstants.h"
-#include "support/FakeGameEventBus.h"
 #include "support/FakeTileView.h"
+#include "support/GameplayEventRecorder.h"
 
 namespace zandle::game {
 namespace {
@@ -24,7 +25,8 @@ class RecordingController : public ITileController {
 };
 
 struct TileFixture {
-  std::shared_ptr<testing::FakeGameEventBus> bus = std::make_shared<testing::FakeGameEventBus>();
+  std::shared_ptr<core::eventbus::ITovEventBus> bus = std::make_shared<core::eventbus::EventBusProxy>(nullptr, nullptr);
+  testing::GameplayEventRecorder events{bus};
   std::shared_ptr<testing::FakeTileView> view = std::make_shared<testing::FakeTileView>();
   std::shared_ptr<Tile> tile = Tile::create(bus, view, "a");
 };
@@ -85,7 +87,8 @@ TEST(TileMotionTest, FallsEndSlidesWhenBothArePrepared) {
 }
 
 struct MotionFixture {
-  std::shared_ptr<testing::FakeGameEventBus> bus = std::make_shared<testing::FakeGameEventBus>();
+  std::shared_ptr<core::eventbus::ITovEventBus> bus = std::make_shared<core::eventbus::EventBusProxy>(nullptr, nullptr);
+  testing::GameplayEventRecorder events{bus};
   std::shared_ptr<BaseTileMotionController> controller = std::make_shared<BaseTileMotionController>(bus);
   std::vector<std::shared_ptr<testing::FakeTileView>> views;
   std::vector<std::shared_ptr<Tile>> tiles;
