@@ -1,6 +1,7 @@
 #include "core/crypto/Cipher.h"
 
 #include <openssl/crypto.h>
+#include <openssl/err.h>
 #include <openssl/evp.h>
 
 #include "core/crypto/CryptoError.h"
@@ -18,7 +19,10 @@ struct ContextFree {
 Cipher::Cipher(const std::string& name, std::span<const unsigned char> key, std::shared_ptr<IPad> pad)
     : name_(name), key_(key.begin(), key.end()), pad_(std::move(pad)) {
   cipher_.reset(EVP_CIPHER_fetch(nullptr, name.c_str(), nullptr));
-  if (!cipher_) throw CryptoError("unknown cipher \"" + name + "\"");
+  if (!cipher_) {
+    ERR_clear_error();  // leave no stale error for the next user of the library (HTTP)
+    throw CryptoError("unknown cipher \"" + name + "\"");
+  }
   const int blockSize = EVP_CIPHER_get_block_size(cipher_.get());
   const int keyLength = EVP_CIPHER_get_key_length(cipher_.get());
   if (blockSize <= 1 || EVP_CIPHER_get_iv_length(cipher_.get()) != 0) {
@@ -59,7 +63,10 @@ void Cipher::run(std::vector<unsigned char>& buffer, bool encrypting) {
       EVP_CIPHER_CTX_set_padding(context.get(), 0) == 1 &&
       EVP_CipherUpdate(context.get(), output.data(), &written, buffer.data(), static_cast<int>(buffer.size())) == 1 &&
       EVP_CipherFinal_ex(context.get(), output.data() + written, &finalWritten) == 1;
-  if (!ok) throw CryptoError("the cipher \"" + name_ + "\" failed");
+  if (!ok) {
+    ERR_clear_error();
+    throw CryptoError("the cipher \"" + name_ + "\" failed");
+  }
   output.resize(static_cast<std::size_t>(written + finalWritten));
   buffer.swap(output);
 }

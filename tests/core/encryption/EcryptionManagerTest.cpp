@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <openssl/err.h>
 
 #include <string>
 #include <vector>
@@ -104,6 +105,7 @@ TEST(EcryptionManager, RefusesWhatItCannotWorkWith) {
     } catch (const CryptoError& error) {
       EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
     }
+    EXPECT_EQ(ERR_peek_error(), 0u) << "a stale error left for the next user of the library";
   }
   EcryptionManager empty;
   empty.setKey(KEY);
