@@ -24,30 +24,11 @@ bool AnimationClock::contains(const IAnimatable* object) const {
 
 AnimationClock::CallId AnimationClock::delayCall(std::function<void()> call, double seconds,
                                                  std::weak_ptr<const void> owner) {
-  auto entry = std::make_shared<DelayedCall>();
-  entry->id = nextId_++;
-  entry->call = std::move(call);
-  entry->remaining = std::max(0.0, seconds);
-  entry->ownerKey = owner.lock().get();
-  entry->owner = std::move(owner);
-  calls_.push_back(entry);
-  return entry->id;
+  return calls_.add(std::move(call), seconds, std::move(owner));
 }
 
-void AnimationClock::cancel(CallId id) {
-  for (auto& call : calls_) {
-    if (call->id == id) call->active = false;
-  }
-  std::erase_if(calls_, [&](const auto& call) { return call->id == id; });
-}
-
-void AnimationClock::forgetOwner(const void* owner) {
-  if (!owner) return;
-  for (auto& call : calls_) {
-    if (call->ownerKey == owner) call->active = false;
-  }
-  std::erase_if(calls_, [&](const auto& call) { return call->ownerKey == owner; });
-}
+void AnimationClock::cancel(CallId id) { calls_.cancel(id); }
+void AnimationClock::forgetOwner(const void* owner) { calls_.cancelOwner(owner); }
 
 void AnimationClock::advanceTime(double seconds) {
   seconds = std::max(0.0, seconds);
@@ -61,19 +42,7 @@ void AnimationClock::advanceTime(double seconds) {
   }
   std::erase_if(objects_, [](const auto& entry) { return entry->object.expired(); });
 
-  const auto calls = calls_;
-  for (const auto& call : calls) {
-    if (!call->active) continue;
-    call->remaining -= seconds;
-    if (call->remaining > 1e-9) continue;
-    call->active = false;
-    std::erase_if(calls_, [&](const auto& c) { return c == call; });
-    auto owner = call->owner.lock();
-    if (!owner) continue;
-    const auto run = std::move(call->call);
-    run();
-  }
-  std::erase_if(calls_, [](const auto& call) { return call->owner.expired(); });
+  calls_.advance(seconds);
 }
 
 }  // namespace zandle::display

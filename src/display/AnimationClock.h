@@ -7,6 +7,8 @@
 
 #include "display/IAnimatable.h"
 
+#include "display/DelayedCalls.h"
+
 namespace zandle::display {
 
 // The framework's animation clock: it moves clips and runs delayed calls on real time. Objects are
@@ -14,7 +16,7 @@ namespace zandle::display {
 // fine. Objects added during an advance wait for the next one.
 class AnimationClock {
  public:
-  using CallId = std::uint64_t;
+  using CallId = DelayedCalls::CallId;
 
   void add(const std::shared_ptr<IAnimatable>& object);
   void remove(const IAnimatable* object);
@@ -37,17 +39,8 @@ class AnimationClock {
     const IAnimatable* key = nullptr;
     bool active = true;
   };
-  struct DelayedCall {
-    CallId id = 0;
-    std::function<void()> call;
-    double remaining = 0;
-    std::weak_ptr<const void> owner;
-    const void* ownerKey = nullptr;
-    bool active = true;
-  };
   std::vector<std::shared_ptr<Entry>> objects_;
-  std::vector<std::shared_ptr<DelayedCall>> calls_;
-  CallId nextId_ = 1;
+  DelayedCalls calls_;
   double elapsed_ = 0;
 };
 

@@ -34,30 +34,11 @@ bool Tweener::isTweening(const ITweenable* target) const {
 }
 
 Tweener::CallId Tweener::delayedCall(double seconds, std::function<void()> call, std::weak_ptr<const void> owner) {
-  auto entry = std::make_shared<DelayedCall>();
-  entry->id = nextId_++;
-  entry->remaining = std::max(0.0, seconds);
-  entry->call = std::move(call);
-  entry->ownerKey = owner.lock().get();
-  entry->owner = std::move(owner);
-  calls_.push_back(entry);
-  return entry->id;
+  return calls_.add(std::move(call), seconds, std::move(owner));
 }
 
-void Tweener::killDelayedCall(CallId id) {
-  for (auto& call : calls_) {
-    if (call->id == id) call->active = false;
-  }
-  std::erase_if(calls_, [&](const auto& call) { return call->id == id; });
-}
-
-void Tweener::killDelayedCallsOf(const void* owner) {
-  if (!owner) return;
-  for (auto& call : calls_) {
-    if (call->ownerKey == owner) call->active = false;
-  }
-  std::erase_if(calls_, [&](const auto& call) { return call->ownerKey == owner; });
-}
+void Tweener::killDelayedCall(CallId id) { calls_.cancel(id); }
+void Tweener::killDelayedCallsOf(const void* owner) { calls_.cancelOwner(owner); }
 
 void Tweener::advanceTime(double seconds) {
   seconds = std::max(0.0, seconds);
@@ -88,19 +69,7 @@ void Tweener::advanceTime(double seconds) {
   }
   std::erase_if(tweens_, [](const auto& tween) { return !tween->active; });
 
-  const auto calls = calls_;
-  for (const auto& call : calls) {
-    if (!call->active) continue;
-    call->remaining -= seconds;
-    if (call->remaining > 1e-9) continue;
-    call->active = false;
-    std::erase_if(calls_, [&](const auto& other) { return other == call; });
-    auto owner = call->owner.lock();
-    if (!owner) continue;
-    const auto run = std::move(call->call);
-    run();
-  }
-  std::erase_if(calls_, [](const auto& call) { return call->owner.expired(); });
+  calls_.advance(seconds);
 }
 
 }  // namespace zandle::display

@@ -9,6 +9,8 @@
 #include "display/Ease.h"
 #include "display/ITweenable.h"
 
+#include "display/DelayedCalls.h"
+
 namespace zandle::display {
 
 struct TweenProperty {
@@ -27,7 +29,7 @@ struct TweenOptions {
 // delayed calls are held weakly: when they go, their tweens and calls go silently.
 class Tweener {
  public:
-  using CallId = std::uint64_t;
+  using CallId = DelayedCalls::CallId;
 
   using Property = TweenProperty;
   using Options = TweenOptions;
@@ -61,17 +63,8 @@ class Tweener {
     Options options;
     bool active = true;
   };
-  struct DelayedCall {
-    CallId id = 0;
-    double remaining = 0;
-    std::function<void()> call;
-    std::weak_ptr<const void> owner;
-    const void* ownerKey = nullptr;
-    bool active = true;
-  };
   std::vector<std::shared_ptr<Tween>> tweens_;
-  std::vector<std::shared_ptr<DelayedCall>> calls_;
-  CallId nextId_ = 1;
+  DelayedCalls calls_;
 };
 
 }  // namespace zandle::display
