@@ -131,6 +131,20 @@ class BoardFixture {
     lift();
   }
 
+  // A drag through the cells in order, lifted at the last.
+  void drag(const std::vector<std::pair<int, int>>& cells) {
+    touch(cells.front().first, cells.front().second);
+    for (std::size_t i = 1; i < cells.size(); ++i) move(cells[i].first, cells[i].second);
+    lift();
+  }
+
+  void save() { sendOnGameplay(GameplayEvent::GAMEPLAY_SAVE_UNFINISHED_SESSION_STATE); }
+  void restore() { sendOnGameplay(GameplayEvent::GAMEPLAY_LOAD_UNFINISHED_SESSION_STATE); }
+  void sendOnGameplay(const char* type) {
+    GameplayEvent event(type);
+    bus->dispatchEvent(event, EventBusConstants::TOPIC_GAMEPLAY);
+  }
+
   // The 0.3 s end of a match animation, then logic steps until every tile has come to rest.
   void settle() {
     view->completeMatchAnimation();
