@@ -141,7 +141,8 @@ TEST(BoardBombTest, AreaWipedAtACornerAndAnEdge) {
       const bool inArea = std::abs(col - c.column) <= 1;
       const int lost = inArea ? (c.row == 0 || c.row == 9 ? 2 : 3) : 0;
       for (int r = 0; r < 10; ++r) {
-        const char expected = r < lost ? '.' : (c.row == 9 ? before[r - lost][col] : (r < 2 && inArea ? '.' : before[r][col]));
+        const char expected =
+            r < lost ? '.' : (c.row == 9 ? before[r - lost][col] : (r < 2 && inArea ? '.' : before[r][col]));
         EXPECT_EQ(f.grid()[r][col], expected) << c.what << " at " << col << "," << r;
       }
     }
@@ -209,7 +210,8 @@ TEST(BoardBombTest, ClearingTheWholeGridDoublesBeforeTheBombsSum) {
   f.deal();
   f.save();
   for (int c = 0; c < 10; ++c) {
-    for (int r = 0; r < 10; ++r) f.store->values["board.tileAt_" + std::to_string(c) + "_" + std::to_string(r)] = std::any();
+    for (int r = 0; r < 10; ++r)
+      f.store->values["board.tileAt_" + std::to_string(c) + "_" + std::to_string(r)] = std::any();
   }
   f.store->values["board.tileAt_0_9"] = std::string("c");
   f.store->values["board.tileAt_1_8"] = std::string("t");

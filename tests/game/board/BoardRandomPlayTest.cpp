@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <random>
-#include <tuple>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "game/board/support/BoardFixture.h"
@@ -27,15 +27,38 @@ class RandomPlay {
   void play() {
     for (int gesture = 0; gesture < GESTURES_PER_BOARD; ++gesture) {
       switch (pick(12)) {
-        case 0: case 1: drag(); break;
-        case 2: case 3: spell(); break;
-        case 4: case 5: f_.tap(column_ = near(column_), row_ = near(row_)); check("tap"); break;
-        case 6: bomb(); break;
-        case 7: pausedGesture(); break;
-        case 8: f_.view->completeMatchAnimation(); check("match end"); break;
-        case 9: steps(pick(40)); break;
-        case 10: secondFinger(); break;
-        case 11: saveAndRestoreAtRest(); break;
+        case 0:
+        case 1:
+          drag();
+          break;
+        case 2:
+        case 3:
+          spell();
+          break;
+        case 4:
+        case 5:
+          f_.tap(column_ = near(column_), row_ = near(row_));
+          check("tap");
+          break;
+        case 6:
+          bomb();
+          break;
+        case 7:
+          pausedGesture();
+          break;
+        case 8:
+          f_.view->completeMatchAnimation();
+          check("match end");
+          break;
+        case 9:
+          steps(pick(40));
+          break;
+        case 10:
+          secondFinger();
+          break;
+        case 11:
+          saveAndRestoreAtRest();
+          break;
       }
       // Mostly the game goes on between gestures; now and then the next comes in the 0.3 s or the fall.
       if (pick(3) != 0) f_.view->completeMatchAnimation();

@@ -12,7 +12,9 @@ namespace {
 
 using testing::BoardFixture;
 
-std::string cellKey(int column, int row) { return "board.tileAt_" + std::to_string(column) + "_" + std::to_string(row); }
+std::string cellKey(int column, int row) {
+  return "board.tileAt_" + std::to_string(column) + "_" + std::to_string(row);
+}
 
 // A level in play: "bat" scored (rows 0 and 1 fell one row), then column 9 emptied.
 void playSomeWords(BoardFixture& f) {
@@ -178,14 +180,28 @@ TEST(BoardSavedStateTest, AHostileStoreIsRefused) {
 // Whatever the store holds, a restore either takes a consistent board or leaves the old one.
 TEST(BoardSavedStateTest, RandomStoreContentsNeverBreakTheBoard) {
   std::mt19937 random(20261227);
-  const std::vector<std::any> values = {std::any(),        std::any(true),  std::any(0),   std::any(1),
-                                        std::any(-1),      std::any(7),     std::any(2.5), std::any(std::string("a")),
-                                        std::any(std::string("z")), std::any(std::string("*")),
-                                        std::any(std::string("?")), std::any(std::string("cat"))};
-  std::vector<std::string> keys = {"board.topEmtpyRowsCount", "board.rightEmptyColumnsCount",
-                                   "board.leftEmptyColumnsCount", "board.gameScore", "board.levelScore",
-                                   "board.bestWord", "board.bestWordScore", "board.currentLevel",
-                                   "board.areAllTilesCleared", "guiManager.isLevelGameplayCompleted"};
+  const std::vector<std::any> values = {std::any(),
+                                        std::any(true),
+                                        std::any(0),
+                                        std::any(1),
+                                        std::any(-1),
+                                        std::any(7),
+                                        std::any(2.5),
+                                        std::any(std::string("a")),
+                                        std::any(std::string("z")),
+                                        std::any(std::string("*")),
+                                        std::any(std::string("?")),
+                                        std::any(std::string("cat"))};
+  std::vector<std::string> keys = {"board.topEmtpyRowsCount",
+                                   "board.rightEmptyColumnsCount",
+                                   "board.leftEmptyColumnsCount",
+                                   "board.gameScore",
+                                   "board.levelScore",
+                                   "board.bestWord",
+                                   "board.bestWordScore",
+                                   "board.currentLevel",
+                                   "board.areAllTilesCleared",
+                                   "guiManager.isLevelGameplayCompleted"};
   for (int c = 0; c < 10; ++c) {
     for (int r = 0; r < 10; ++r) keys.push_back(cellKey(c, r));
   }

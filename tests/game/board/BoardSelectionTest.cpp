@@ -28,20 +28,38 @@ void run(BoardFixture& f, const std::string& script) {
     const int c = step.size() > 1 ? step[1] - '0' : 0;
     const int r = step.size() > 2 ? step[2] - '0' : 0;
     switch (op) {
-      case 't': f.touch(c, r); break;
-      case 'm': f.move(c, r); break;
-      case 'l': f.lift(); break;
-      case 'p': f.tap(c, r); break;
+      case 't':
+        f.touch(c, r);
+        break;
+      case 'm':
+        f.move(c, r);
+        break;
+      case 'l':
+        f.lift();
+        break;
+      case 'p':
+        f.tap(c, r);
+        break;
       case 'M': {
         const auto comma = step.find(',');
         f.movePoint(std::stoi(step.substr(1, comma - 1)), std::stoi(step.substr(comma + 1)));
         break;
       }
-      case 'z': f.board->setPaused(true); break;
-      case 'u': f.board->setPaused(false); break;
-      case 'w': f.view->completeMatchAnimation(); break;
-      case 'k': f.board->updateLogic(BoardFixture::STEP_MS); break;
-      case 's': f.settle(); break;
+      case 'z':
+        f.board->setPaused(true);
+        break;
+      case 'u':
+        f.board->setPaused(false);
+        break;
+      case 'w':
+        f.view->completeMatchAnimation();
+        break;
+      case 'k':
+        f.board->updateLogic(BoardFixture::STEP_MS);
+        break;
+      case 's':
+        f.settle();
+        break;
       case 'T':
         second = f.board->getTile(c, r);
         f.tileBegin(second);
@@ -51,7 +69,8 @@ void run(BoardFixture& f, const std::string& script) {
         f.tileEnd(second);
         f.board->onTapFinish(BoardFixture::centre(c), BoardFixture::centre(r));
         break;
-      default: FAIL() << "unknown step " << step;
+      default:
+        FAIL() << "unknown step " << step;
     }
   }
 }
@@ -95,8 +114,7 @@ TEST(BoardSelectionTest, TouchScripts) {
       {"touches while paused are dropped", "z t00 m10 m20 l", "", 0, 0},
       {"a drag step while paused is dropped", "t00 z m10 u m20", "c", 0, 0},
       {"a lift while paused still ends the drag: a far tap starts a new word", "t00 z l u p20", "t", 0, 0},
-      {"a submission at the lift refuses touches until the fall: no cat to cats", "t00 m10 m20 l p30 p30 s", "", 1,
-       27},
+      {"a submission at the lift refuses touches until the fall: no cat to cats", "t00 m10 m20 l p30 p30 s", "", 1, 27},
       {"the same after a tapped submission", "p00 p10 p20 p20 p30 p30 s", "", 1, 27},
       {"a drag started in the 0.3 s does nothing", "t00 m10 m20 l t02 m12 m22 l s", "", 1, 27},
       {"while tiles fall touches are dropped", "t02 m12 m22 l w p05 p06 p07 p07", "", 1, 36},
@@ -159,9 +177,10 @@ TEST(BoardSelectionTest, WordReportsAndSubmissionOrder) {
   f.view->calls.clear();
   run(f, "p20");
   // Scores first, then the wipe in its order (columns from the right, rows from the top), then the word.
-  EXPECT_EQ(f.bus->sentTypes(),
-            (std::vector<std::string>{GameplayEvent::GAMEPLAY_TILE_UNSELECTED, GameplayEvent::GAMEPLAY_GAME_SCORE_CHANGED,
-                                      GameplayEvent::GAMEPLAY_WORD_COLLAPSED, GameplayEvent::GAMEPLAY_WORD_SCORE_CHANGED}));
+  EXPECT_EQ(
+      f.bus->sentTypes(),
+      (std::vector<std::string>{GameplayEvent::GAMEPLAY_TILE_UNSELECTED, GameplayEvent::GAMEPLAY_GAME_SCORE_CHANGED,
+                                GameplayEvent::GAMEPLAY_WORD_COLLAPSED, GameplayEvent::GAMEPLAY_WORD_SCORE_CHANGED}));
   EXPECT_EQ(f.view->calls, (std::vector<std::string>{"match 2,0", "match 1,0", "match 0,0", "startMatch"}));
   const auto rect = std::any_cast<Rectangle>(f.bus->sent[2].data);
   EXPECT_EQ(rect.x, 0);
@@ -194,8 +213,9 @@ TEST(BoardSelectionTest, PausedIsAnnouncedEveryTime) {
   f.board->setPaused(true);
   f.board->setPaused(true);
   f.board->setPaused(false);
-  EXPECT_EQ(f.bus->sentTypes(), (std::vector<std::string>{GameplayEvent::GAMEPLAY_PAUSED, GameplayEvent::GAMEPLAY_PAUSED,
-                                                          GameplayEvent::GAMEPLAY_RESUMED}));
+  EXPECT_EQ(f.bus->sentTypes(),
+            (std::vector<std::string>{GameplayEvent::GAMEPLAY_PAUSED, GameplayEvent::GAMEPLAY_PAUSED,
+                                      GameplayEvent::GAMEPLAY_RESUMED}));
 }
 
 TEST(BoardSelectionTest, ForcedClearDropsTheWord) {

@@ -29,10 +29,14 @@ constexpr int HALF_WIDTH = 5;
 int connectionCode(const ITile& from, const ITile& to) {
   const int dc = to.columnIndex() - from.columnIndex();
   const int dr = to.rowIndex() - from.rowIndex();
-  if (dc > 0) return dr < 0 ? TileConstants::ARROW_POSITION_NE : dr == 0 ? TileConstants::ARROW_POSITION_E
-                                                                           : TileConstants::ARROW_POSITION_SE;
-  if (dc < 0) return dr < 0 ? TileConstants::ARROW_POSITION_NW : dr == 0 ? TileConstants::ARROW_POSITION_W
-                                                                           : TileConstants::ARROW_POSITION_SW;
+  if (dc > 0)
+    return dr < 0    ? TileConstants::ARROW_POSITION_NE
+           : dr == 0 ? TileConstants::ARROW_POSITION_E
+                     : TileConstants::ARROW_POSITION_SE;
+  if (dc < 0)
+    return dr < 0    ? TileConstants::ARROW_POSITION_NW
+           : dr == 0 ? TileConstants::ARROW_POSITION_W
+                     : TileConstants::ARROW_POSITION_SW;
   if (dr > 0) return TileConstants::ARROW_POSITION_S;
   if (dr < 0) return TileConstants::ARROW_POSITION_N;
   return TileConstants::ARROW_POSITION_UNKNOWN;
@@ -44,7 +48,8 @@ bool isStoredLetter(const std::string& text) {
 }
 
 bool isStoredWord(const std::string& text) {
-  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return (c >= 'a' && c <= 'z') || c == '*'; });
+  return !text.empty() &&
+         std::all_of(text.begin(), text.end(), [](char c) { return (c >= 'a' && c <= 'z') || c == '*'; });
 }
 
 // A stored integer, or none when the value is not a number that fits.
@@ -112,7 +117,8 @@ void Board::registerListeners() {
          [](Board& b, platform::Event&) { b.closeColumnsAndCountRows(); });
   listen(GameplayEvent::GAMEPLAY_TILES_MATCH_ANIMATION_COMPLETED,
          [](Board& b, platform::Event&) { b.handleMatchAnimationCompleted(); });
-  listen(GameplayEvent::GAMEPLAY_TILE_FORCE_SELECTION_TO_REMOVE, [](Board& b, platform::Event&) { b.clearSelection(); });
+  listen(GameplayEvent::GAMEPLAY_TILE_FORCE_SELECTION_TO_REMOVE,
+         [](Board& b, platform::Event&) { b.clearSelection(); });
   listen(GameplayEvent::GAMEPLAY_LOAD_UNFINISHED_SESSION_STATE,
          [](Board& b, platform::Event&) { b.restoreUnfinishedSession(); });
   listen(GameplayEvent::GAMEPLAY_SAVE_UNFINISHED_SESSION_STATE,
@@ -219,7 +225,8 @@ void Board::init(int levelNumber, bool resetScore) {
   currentLevel_ = levelNumber;
   s_.view->updateBackgroundPicture(levelNumber);
   for (int column = 0; column < COLUMNS_COUNT; ++column) {
-    for (int row = 0; row < ROWS_COUNT; ++row) placeNewTile(s_.boardGenerator->generateTileSymbol(column, row), column, row);
+    for (int row = 0; row < ROWS_COUNT; ++row)
+      placeNewTile(s_.boardGenerator->generateTileSymbol(column, row), column, row);
   }
 }
 
@@ -347,9 +354,8 @@ std::optional<Board::SavedBoard> Board::readSavedBoard(bool levelCompleted, int 
                         [](const auto& letter) { return letter.has_value(); });
   };
   int emptyRows = 0;
-  while (emptyRows < ROWS_COUNT && std::all_of(saved.letters.begin(), saved.letters.end(), [emptyRows](const auto& c) {
-           return !c[emptyRows].has_value();
-         })) {
+  while (emptyRows < ROWS_COUNT && std::all_of(saved.letters.begin(), saved.letters.end(),
+                                               [emptyRows](const auto& c) { return !c[emptyRows].has_value(); })) {
     ++emptyRows;
   }
   int emptyLeft = 0;
@@ -510,8 +516,8 @@ void Board::selectTile(const std::shared_ptr<ITile>& tile) {
   }
   if (!selection_.empty()) {
     const ITile& last = *selection_.back();
-    const bool neighbour = std::abs(tile->columnIndex() - last.columnIndex()) <= 1 &&
-                           std::abs(tile->rowIndex() - last.rowIndex()) <= 1;
+    const bool neighbour =
+        std::abs(tile->columnIndex() - last.columnIndex()) <= 1 && std::abs(tile->rowIndex() - last.rowIndex()) <= 1;
     if (!neighbour) {
       if (dragMode_) return;
       clearSelection();
@@ -550,7 +556,8 @@ void Board::removeAllTilesFromSelectedStartedWith(const std::shared_ptr<ITile>& 
       selection_[i]->setSelected(false);
       selection_[i]->setConnectionDirection(TileConstants::ARROW_POSITION_UNKNOWN);
     }
-    if (from < selection_.size()) selection_.erase(selection_.begin() + static_cast<std::ptrdiff_t>(from), selection_.end());
+    if (from < selection_.size())
+      selection_.erase(selection_.begin() + static_cast<std::ptrdiff_t>(from), selection_.end());
   }
   if (!selection_.empty()) selection_.back()->setIsLastSelected(true);
 }
@@ -636,7 +643,8 @@ void Board::deleteSelectedTiles() {
   announceWordChange();
   if (cleared == COLUMNS_COUNT * ROWS_COUNT) {
     allTilesCleared_ = true;
-    gameScore_ = static_cast<std::int32_t>(static_cast<std::uint32_t>(gameScore_) + static_cast<std::uint32_t>(levelScore_));
+    gameScore_ =
+        static_cast<std::int32_t>(static_cast<std::uint32_t>(gameScore_) + static_cast<std::uint32_t>(levelScore_));
     levelScore_ = static_cast<std::int32_t>(static_cast<std::uint32_t>(levelScore_) * 2u);
     send(GameplayEvent::GAMEPLAY_ALL_TILES_CLEARED);
   }

@@ -82,8 +82,8 @@ class BoardFixture {
         std::to_string(HIT_RADIUS) + "</TileHitRadius><BackgroundsForLevels>1</BackgroundsForLevels></settings>"));
     gameSettings->setTexturesSetIndex(1);
     settings = gameSettings;
-    board = Board::create(Board::Services{generator, validator, scores, motion, "en-US", factory, store, bus,
-                                          settings, view});
+    board = Board::create(
+        Board::Services{generator, validator, scores, motion, "en-US", factory, store, bus, settings, view});
   }
 
   void deal(int level = 1, bool resetScore = true) { board->init(level, resetScore); }
@@ -96,9 +96,7 @@ class BoardFixture {
   }
 
   // A finger comes down on the cell (a tile's touch first when a tile is there), then moves and lifts.
-  void touch(int column, int row) {
-    touchPoint(centre(column), centre(row), board->getTile(column, row));
-  }
+  void touch(int column, int row) { touchPoint(centre(column), centre(row), board->getTile(column, row)); }
   void touchPoint(int x, int y, std::shared_ptr<ITile> tile = nullptr) {
     touchedTile_ = tile;
     tileBegin(tile);
@@ -109,11 +107,13 @@ class BoardFixture {
   // A tile's own touch events alone, as a finger's start and end on it send them.
   static void tileBegin(const std::shared_ptr<ITile>& tile) {
     if (!tile || !tile->view()) return;
-    if (auto controller = std::dynamic_pointer_cast<FakeTileView>(tile->view())->controller.lock()) controller->onTapBegin();
+    if (auto controller = std::dynamic_pointer_cast<FakeTileView>(tile->view())->controller.lock())
+      controller->onTapBegin();
   }
   static void tileEnd(const std::shared_ptr<ITile>& tile) {
     if (!tile || !tile->view()) return;
-    if (auto controller = std::dynamic_pointer_cast<FakeTileView>(tile->view())->controller.lock()) controller->onTapEnd();
+    if (auto controller = std::dynamic_pointer_cast<FakeTileView>(tile->view())->controller.lock())
+      controller->onTapEnd();
   }
   void move(int column, int row) { movePoint(centre(column), centre(row)); }
   void movePoint(int x, int y) {
@@ -156,7 +156,8 @@ class BoardFixture {
   std::vector<std::string> reportedWords() const {
     std::vector<std::string> words;
     for (const auto& sent : bus->sent) {
-      if (sent.type == GameplayEvent::GAMEPLAY_WORD_SCORE_CHANGED) words.push_back(std::any_cast<WordInfo>(sent.data).word());
+      if (sent.type == GameplayEvent::GAMEPLAY_WORD_SCORE_CHANGED)
+        words.push_back(std::any_cast<WordInfo>(sent.data).word());
     }
     return words;
   }

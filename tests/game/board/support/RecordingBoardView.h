@@ -24,9 +24,7 @@ class RecordingBoardView : public IBoardView {
   void registerTileView(const std::shared_ptr<ITileView>& view) override {
     if (std::find(tileViews.begin(), tileViews.end(), view) == tileViews.end()) tileViews.push_back(view);
   }
-  void unregisterTileView(const std::shared_ptr<ITileView>& view) override {
-    std::erase(tileViews, view);
-  }
+  void unregisterTileView(const std::shared_ptr<ITileView>& view) override { std::erase(tileViews, view); }
   void setController(std::weak_ptr<IBoardViewController> value) override { controller = std::move(value); }
   BoardPoint getTilesOrigin() override { return origin; }
   BoardPoint getTileLayerPosition() const override { return layer_; }
