@@ -3,21 +3,19 @@
 #include <cmath>
 #include <limits>
 
-#include "util/Dictionary.h"
-
 namespace zandle::game {
 
-int StoredValue::asInt(const std::any& value, int fallback) {
-  if (const bool* flag = std::any_cast<bool>(&value)) return *flag ? 1 : 0;
-  const auto number = util::Dictionary::asNumber(value);
-  if (!number || !std::isfinite(*number)) return fallback;
-  if (*number < std::numeric_limits<int>::min() || *number > std::numeric_limits<int>::max()) return fallback;
-  return static_cast<int>(*number);
+int StoredValue::asInt(const nlohmann::json& value, int fallback) {
+  if (!value.is_number()) return fallback;
+  const double number = value.get<double>();
+  if (!std::isfinite(number) || number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()) {
+    return fallback;
+  }
+  return value.is_number_float() ? static_cast<int>(number) : value.get<int>();
 }
 
-bool StoredValue::asBool(const std::any& value, bool fallback) {
-  if (const bool* flag = std::any_cast<bool>(&value)) return *flag;
-  return fallback;
+bool StoredValue::asBool(const nlohmann::json& value, bool fallback) {
+  return value.is_boolean() ? value.get<bool>() : fallback;
 }
 
 }  // namespace zandle::game

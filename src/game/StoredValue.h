@@ -1,15 +1,15 @@
 #pragma once
 
-#include <any>
+#include <nlohmann/json.hpp>
 
 namespace zandle::game {
 
-// Reads a stored value as the type its owner wrote, whatever number type the store gives back; a
-// value of another kind gives the fallback.
+// Reads a stored value as the kind its owner wrote; a value of another kind (a store edited by hand,
+// an older build) gives the fallback instead of failing.
 class StoredValue {
  public:
-  static int asInt(const std::any& value, int fallback);
-  static bool asBool(const std::any& value, bool fallback);
+  static int asInt(const nlohmann::json& value, int fallback);
+  static bool asBool(const nlohmann::json& value, bool fallback);
 };
 
 }  // namespace zandle::game

@@ -30,6 +30,7 @@ void NativeStage::addChildAt(const std::shared_ptr<NativeDisplayObject>& child, 
   index = std::min(index, children_.size());
   children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), child);
   child->stage_ = this;
+  child->dispatchEventType(Event::ADDED_TO_STAGE);
 }
 
 void NativeStage::removeChild(const std::shared_ptr<NativeDisplayObject>& child) {

@@ -34,8 +34,9 @@ bool Runtime::hasCurrent() { return currentRuntime != nullptr; }
 
 void Runtime::setProgramFolder(std::string folder) {
   if (!folder.empty() && folder.back() != '/') folder += '/';
+  const bool followsProgram = assetsRoot_.empty() || assetsRoot_ == programFolder_ + "data/";
   programFolder_ = std::move(folder);
-  if (assetsRoot_.empty() || assetsRoot_ == programFolder_) assetsRoot_ = programFolder_;
+  if (followsProgram) assetsRoot_ = programFolder_ + "data/";
 }
 
 void Runtime::setAssetsRoot(std::string folder) {

@@ -66,8 +66,8 @@ class Runtime {
   FrameHooks& hooks() { return hooks_; }
   InputHandlers& input() { return input_; }
 
-  // The folder the program was started from, with a trailing "/"; the baked assets lie in "assets"
-  // beside it unless the assets root is set.
+  // The folder of the executable, with a trailing "/". The baked assets lie in "data/" beside it
+  // unless the assets root is set elsewhere.
   const std::string& programFolder() const { return programFolder_; }
   void setProgramFolder(std::string folder);
   const std::string& assetsRoot() const { return assetsRoot_; }

@@ -1,32 +1,43 @@
 #pragma once
 
-#include <any>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "game/IGameStore.h"
+#include "core/storage/IStorageManager.h"
 
 namespace zandle::game::testing {
 
 // The store in memory, recording the keys written in order.
-class FakeGameStore : public IGameStore {
+class FakeGameStore : public core::storage::IStorageManager {
  public:
-  void saveData(const std::string& key, const std::any& value) override {
+  void saveData(const std::string& key, const Value& value) override {
     values[key] = value;
     writes.push_back(key);
   }
-  std::any loadOrSetDefaultData(const std::string& key, const std::any& defaultValue) override {
+  std::optional<Value> loadData(const std::string& key) override {
     auto found = values.find(key);
-    if (found == values.end() || !found->second.has_value()) {
+    if (found == values.end()) return std::nullopt;
+    return found->second;
+  }
+  Value loadOrSetDefaultData(const std::string& key, const Value& defaultValue) override {
+    auto found = values.find(key);
+    if (found == values.end() || found->second.is_null()) {
       saveData(key, defaultValue);
       return defaultValue;
     }
     return found->second;
   }
+  void clearData() override { values.clear(); }
+  void destroy() override {}
 
-  std::map<std::string, std::any> values;
+  std::map<std::string, Value> values;
   std::vector<std::string> writes;
+
+ protected:
+  void openBatch() override {}
+  void closeBatch(bool) override {}
 };
 
 }  // namespace zandle::game::testing

@@ -2,11 +2,11 @@
 
 namespace zandle::game {
 
-BoardGenerator::BoardGenerator(const std::string& locale, std::shared_ptr<IRandomSource> random)
+BoardGenerator::BoardGenerator(const std::string& locale, std::shared_ptr<platform::Random> random)
     : symbols_(locale), random_(std::move(random)) {}
 
 std::string BoardGenerator::generateTileSymbol(int /*column*/, int /*row*/) {
-  return symbols_.getRandomLetter(random_->nextUnit());
+  return symbols_.getRandomLetter(random_->nextFraction());
 }
 
 }  // namespace zandle::game

@@ -14,10 +14,12 @@ namespace {
 
 std::string listPath() { return setting::AssetsHelper::getConfigPath(WordValidator::FILE_NAME); }
 
-std::string readList(IConfigFiles& files) {
-  auto content = files.getFileContent(listPath());
-  if (!content) throw WordListError(listPath() + ": the word list is missing");
-  return std::move(*content);
+std::string readList(const core::assets::IFileManager& fileManager) {
+  const core::assets::IFilePtr file = fileManager.getFile(listPath());
+  if (!file) throw WordListError(listPath() + ": the word list is missing");
+  if (const std::string* text = file->text()) return *text;
+  if (const core::assets::Bytes* bytes = file->bytes()) return std::string(bytes->begin(), bytes->end());
+  throw WordListError(listPath() + ": the word list has not been loaded");
 }
 
 // A bare LF or CR would join lines silently, and no word on them would ever be found.
@@ -38,7 +40,7 @@ void checkLineEnds(std::string_view text) {
 
 }  // namespace
 
-WordValidator::WordValidator(IConfigFiles& files) : WordValidator(readList(files)) {}
+WordValidator::WordValidator(const core::assets::IFileManager& fileManager) : WordValidator(readList(fileManager)) {}
 
 WordValidator::WordValidator(std::string_view listText) {
   core::Logger::trace("--- Word validator init started ---");

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/IConfigFiles.h"
+#include "core/assets/fileManager/IFileManager.h"
 #include "game/gameplay/board/IWordValidator.h"
 
 namespace zandle::game {
@@ -19,9 +19,9 @@ class WordValidator : public IWordValidator {
  public:
   static constexpr const char* FILE_NAME = "words.txt";
 
-  // Reads "assets/config/words.txt" from the preloaded files. Throws `WordListError` when it is missing
-  // or is not a CR LF list.
-  explicit WordValidator(IConfigFiles& files);
+  // Reads "assets/config/words.txt" from the preloaded files (text, or an unpacked entry's bytes).
+  // Throws `WordListError` when it is missing, not loaded, or not a CR LF list.
+  explicit WordValidator(const core::assets::IFileManager& fileManager);
   // Reads the list from its text; throws `WordListError` as above.
   explicit WordValidator(std::string_view listText);
   WordValidator(const WordValidator&) = delete;

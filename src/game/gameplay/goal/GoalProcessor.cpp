@@ -16,8 +16,8 @@ namespace zandle::game {
 
 using setting::StorageConstants;
 
-GoalProcessor::GoalProcessor(std::shared_ptr<IGameEventBus> eventBus, std::shared_ptr<IGameTexts> texts,
-                             std::shared_ptr<IGameStore> store)
+GoalProcessor::GoalProcessor(std::shared_ptr<core::eventbus::ITovEventBus> eventBus, std::shared_ptr<IGameTexts> texts,
+                             std::shared_ptr<core::storage::IStorageManager> store)
     : eventBus_(std::move(eventBus)), texts_(std::move(texts)), store_(std::move(store)) {
   init();
 }
@@ -81,8 +81,8 @@ void GoalProcessor::checkLines(int clearedLines, int linesToAchieve) {
   if (isCurrentLevelGoalAchieved_ || clearedLines < linesToAchieve) return;
   isCurrentLevelGoalAchieved_ = true;
   ++lastAchievedGoalIndex_;
-  GameplayEvent event(GameplayEvent::GAMEPLAY_GOAL_ACHIEVED, getNextGoal());
-  eventBus_->dispatchEvent(event, EventBusConstants::TOPIC_GAMEPLAY);
+  eventBus_->dispatchEvent(std::make_shared<GameplayEvent>(GameplayEvent::GAMEPLAY_GOAL_ACHIEVED, getNextGoal()),
+                           EventBusConstants::TOPIC_GAMEPLAY);
 }
 
 void GoalProcessor::loadUnfinishedSessionData() {

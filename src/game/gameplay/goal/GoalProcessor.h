@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "game/IGameEventBus.h"
-#include "game/IGameStore.h"
+#include "core/eventbus/ITovEventBus.h"
+#include "core/storage/IStorageManager.h"
 #include "game/IGameTexts.h"
 #include "game/gameplay/goal/IGoalProcessor.h"
 #include "platform/Event.h"
@@ -25,8 +25,8 @@ class GoalProcessor : public IGoalProcessor {
   static constexpr int GOALS_COUNT = 50;
   static constexpr int MAX_LINES_TO_ACHIEVE = 10;
 
-  GoalProcessor(std::shared_ptr<IGameEventBus> eventBus, std::shared_ptr<IGameTexts> texts,
-                std::shared_ptr<IGameStore> store);
+  GoalProcessor(std::shared_ptr<core::eventbus::ITovEventBus> eventBus, std::shared_ptr<IGameTexts> texts,
+                std::shared_ptr<core::storage::IStorageManager> store);
   ~GoalProcessor() override;
 
   void init() override;
@@ -54,9 +54,9 @@ class GoalProcessor : public IGoalProcessor {
   void handleGameplayEvent(const GameplayEvent& event);
   void checkLines(int clearedLines, int linesToAchieve);
 
-  std::shared_ptr<IGameEventBus> eventBus_;
+  std::shared_ptr<core::eventbus::ITovEventBus> eventBus_;
   std::shared_ptr<IGameTexts> texts_;
-  std::shared_ptr<IGameStore> store_;
+  std::shared_ptr<core::storage::IStorageManager> store_;
   std::vector<GoalPtr> goals_;
   platform::Listener listener_;
   bool isCurrentLevelGoalAchieved_ = false;

@@ -20,7 +20,8 @@ const PowerupKind WILDCARD = typeid(IWildcardTilePowerup);
 
 }  // namespace
 
-PowerupManager::PowerupManager(std::shared_ptr<IGameEventBus> eventBus, std::shared_ptr<IGameStore> store,
+PowerupManager::PowerupManager(std::shared_ptr<core::eventbus::ITovEventBus> eventBus,
+                               std::shared_ptr<core::storage::IStorageManager> store,
                                std::shared_ptr<const setting::GameSettings> settings)
     : eventBus_(std::move(eventBus)), store_(std::move(store)), settings_(std::move(settings)) {}
 
@@ -137,8 +138,7 @@ void PowerupManager::addBombPowerup() {
 }
 
 void PowerupManager::send(const char* type, std::any data) {
-  GameplayEvent event(type, std::move(data));
-  eventBus_->dispatchEvent(event, EventBusConstants::TOPIC_GAMEPLAY);
+  eventBus_->dispatchEvent(std::make_shared<GameplayEvent>(type, std::move(data)), EventBusConstants::TOPIC_GAMEPLAY);
 }
 
 void PowerupManager::saveUnfinishedSessionData() {

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "game/IGameEventBus.h"
-#include "game/IGameStore.h"
+#include "core/eventbus/ITovEventBus.h"
+#include "core/storage/IStorageManager.h"
 #include "game/gameplay/powerup/IPowerupManager.h"
 #include "platform/Event.h"
 #include "setting/GameSettings.h"
@@ -16,7 +16,8 @@ namespace zandle::game {
 // stock (at most one per score change; the rest carries over).
 class PowerupManager : public IPowerupManager {
  public:
-  PowerupManager(std::shared_ptr<IGameEventBus> eventBus, std::shared_ptr<IGameStore> store,
+  PowerupManager(std::shared_ptr<core::eventbus::ITovEventBus> eventBus,
+                 std::shared_ptr<core::storage::IStorageManager> store,
                  std::shared_ptr<const setting::GameSettings> settings);
   ~PowerupManager() override;
 
@@ -39,8 +40,8 @@ class PowerupManager : public IPowerupManager {
   void send(const char* type, std::any data = {});
   static std::int32_t PowerupManager::*countFor(PowerupKind kind);
 
-  std::shared_ptr<IGameEventBus> eventBus_;
-  std::shared_ptr<IGameStore> store_;
+  std::shared_ptr<core::eventbus::ITovEventBus> eventBus_;
+  std::shared_ptr<core::storage::IStorageManager> store_;
   std::shared_ptr<const setting::GameSettings> settings_;
 
   std::int32_t _bombPowerupsCount = 0;

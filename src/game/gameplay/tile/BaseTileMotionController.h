@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "game/IGameEventBus.h"
+#include "core/eventbus/ITovEventBus.h"
 #include "game/gameplay/tile/ITile.h"
 #include "game/gameplay/tile/ITileMotionController.h"
 
@@ -14,10 +14,11 @@ namespace zandle::game {
 //
 // Moves are counted per tile: a tile's fall and its slide each count once while they run, and a move
 // restarted before it ended stays the one move it was (it reports a single end). So the batch ends
-// exactly when no tile of it is moving any more, and can never be left open.
+// exactly when no move of it is running any more, and can never be left open.
 class BaseTileMotionController : public ITileMotionController {
  public:
-  explicit BaseTileMotionController(std::shared_ptr<IGameEventBus> eventBus) : eventBus_(std::move(eventBus)) {}
+  explicit BaseTileMotionController(std::shared_ptr<core::eventbus::ITovEventBus> eventBus)
+      : eventBus_(std::move(eventBus)) {}
 
   void prepareTileMovementOnY(const std::shared_ptr<ITile>& tile, double distance) override;
   void prepareTileMovementOnX(const std::shared_ptr<ITile>& tile, double distance) override;
@@ -31,11 +32,13 @@ class BaseTileMotionController : public ITileMotionController {
  private:
   struct Entry {
     std::shared_ptr<ITile> tile;
-    int movesInProgress = 0;
+    bool falling = false;
+    bool sliding = false;
+    bool moving() const { return falling || sliding; }
   };
   Entry& entryFor(const std::shared_ptr<ITile>& tile);
 
-  std::shared_ptr<IGameEventBus> eventBus_;
+  std::shared_ptr<core::eventbus::ITovEventBus> eventBus_;
   std::vector<Entry> batch_;
 };
 

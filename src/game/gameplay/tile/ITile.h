@@ -3,21 +3,15 @@
 #include <memory>
 #include <string>
 
+#include "core/game/IGameObject.h"
 #include "game/gameplay/tile/ITileController.h"
 #include "game/gameplay/tile/ITileView.h"
 
 namespace zandle::game {
 
 // One letter tile: its cell, its marks and its own fall and slide, advanced in the logic step.
-class ITile {
+class ITile : public core::game::IGameObject {
  public:
-  virtual ~ITile() = default;
-
-  // The game-object contract: one logic step of `dT` ms, one render at `phase`, and teardown.
-  virtual void updateLogic(int dT) = 0;
-  virtual void render(double phase) = 0;
-  virtual void destroy() = 0;
-
   virtual const std::shared_ptr<ITileView>& view() const = 0;
   virtual void setView(std::shared_ptr<ITileView> view) = 0;
   virtual void setController(std::weak_ptr<ITileController> controller) = 0;

@@ -3,17 +3,15 @@
 #include <memory>
 #include <string>
 
+#include "core/game/IGameObject.h"
 #include "game/gameplay/tile/ITileViewController.h"
 
 namespace zandle::game {
 
 // What a tile needs of its view: its looks, its logical position in the tile layer (which the view
 // follows smoothly when it renders) and the touches on it.
-class ITileView {
+class ITileView : public core::game::IRenderarbleObject {
  public:
-  virtual ~ITileView() = default;
-
-  virtual void renderObject(double phase) = 0;
   virtual void setConnectionDirection(int code) = 0;
   // Held weakly: the tile owns its view.
   virtual void setController(std::weak_ptr<ITileViewController> controller) = 0;

@@ -9,14 +9,14 @@
 
 namespace zandle::game {
 
-std::shared_ptr<Tile> Tile::create(std::shared_ptr<IGameEventBus> eventBus, std::shared_ptr<ITileView> view,
-                                   std::string letter) {
+std::shared_ptr<Tile> Tile::create(std::shared_ptr<core::eventbus::ITovEventBus> eventBus,
+                                   std::shared_ptr<ITileView> view, std::string letter) {
   std::shared_ptr<Tile> tile(new Tile(std::move(eventBus), nullptr, std::move(letter)));
   tile->setView(std::move(view));
   return tile;
 }
 
-Tile::Tile(std::shared_ptr<IGameEventBus> eventBus, std::shared_ptr<ITileView> view, std::string letter)
+Tile::Tile(std::shared_ptr<core::eventbus::ITovEventBus> eventBus, std::shared_ptr<ITileView> view, std::string letter)
     : eventBus_(std::move(eventBus)), view_(std::move(view)), letter_(std::move(letter)) {}
 
 void Tile::setView(std::shared_ptr<ITileView> view) {
@@ -74,7 +74,7 @@ void Tile::moveOnX(double distance) {
   isInMovementOnX_ = true;
 }
 
-void Tile::updateLogic(int dT) {
+void Tile::updateLogic(double dT) {
   if (!view_) return;
   if (isInMovementOnY_) {
     const double remaining = fallTarget_ - view_->y();
@@ -131,8 +131,8 @@ void Tile::onTapEnd() {
 void Tile::send(const char* type) {
   // Held for the whole dispatch: a listener may drop the board's last reference to this tile.
   const std::shared_ptr<Tile> self = shared_from_this();
-  GameplayEvent event(type, std::shared_ptr<ITile>(self));
-  eventBus_->dispatchEvent(event, EventBusConstants::TOPIC_GAMEPLAY);
+  eventBus_->dispatchEvent(std::make_shared<GameplayEvent>(type, std::shared_ptr<ITile>(self)),
+                           EventBusConstants::TOPIC_GAMEPLAY);
 }
 
 }  // namespace zandle::game

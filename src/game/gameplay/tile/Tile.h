@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "game/IGameEventBus.h"
+#include "core/eventbus/ITovEventBus.h"
 #include "game/gameplay/tile/ITile.h"
 #include "game/gameplay/tile/ITileViewController.h"
 
@@ -15,10 +15,10 @@ namespace zandle::game {
 class Tile : public ITile, public ITileViewController, public std::enable_shared_from_this<Tile> {
  public:
   // Made through `create`, which makes the tile its view's controller.
-  static std::shared_ptr<Tile> create(std::shared_ptr<IGameEventBus> eventBus, std::shared_ptr<ITileView> view,
-                                      std::string letter);
+  static std::shared_ptr<Tile> create(std::shared_ptr<core::eventbus::ITovEventBus> eventBus,
+                                      std::shared_ptr<ITileView> view, std::string letter);
 
-  void updateLogic(int dT) override;
+  void updateLogic(double dT) override;
   void render(double phase) override;
   void destroy() override;
 
@@ -58,11 +58,11 @@ class Tile : public ITile, public ITileViewController, public std::enable_shared
   void onTapEnd() override;
 
  private:
-  Tile(std::shared_ptr<IGameEventBus> eventBus, std::shared_ptr<ITileView> view, std::string letter);
+  Tile(std::shared_ptr<core::eventbus::ITovEventBus> eventBus, std::shared_ptr<ITileView> view, std::string letter);
   void send(const char* type);
   void finishMove();
 
-  std::shared_ptr<IGameEventBus> eventBus_;
+  std::shared_ptr<core::eventbus::ITovEventBus> eventBus_;
   std::shared_ptr<ITileView> view_;
   std::weak_ptr<ITileController> controller_;
   std::string letter_;

@@ -32,10 +32,10 @@ TEST(SymbolsGeneratorTest, LetterForValue) {
   }
 }
 
-class ReplayRandom : public IRandomSource {
+class ReplayRandom : public platform::Random {
  public:
   explicit ReplayRandom(std::vector<double> values) : values_(std::move(values)) {}
-  double nextUnit() override { return values_[next_++ % values_.size()]; }
+  double nextFraction() override { return values_[next_++ % values_.size()]; }
 
  private:
   std::vector<double> values_;

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <map>
-#include <optional>
 #include <string>
 
+#include "core/assets/fileManager/FileBinary.h"
+#include "core/assets/fileManager/FileManager.h"
 #include "game/gameplay/board/WordListError.h"
 #include "game/gameplay/board/WordValidator.h"
 
@@ -39,26 +39,32 @@ TEST(WordValidatorTest, KeepsEveryLineInOrder) {
   EXPECT_TRUE(validator.isWordValid("dog"));
 }
 
-class FakeFiles : public IConfigFiles {
- public:
-  std::optional<std::string> getFileContent(const std::string& path) override {
-    auto found = files.find(path);
-    if (found == files.end()) return std::nullopt;
-    return found->second;
+// The file layer as preloading leaves it: the list registered under its path, as text or as bytes.
+struct Files {
+  core::assets::FileManager manager;
+  Files() { manager.initialize(); }
+  void add(const std::string& path, core::assets::FileContent content) {
+    auto file = manager.createFileFromFileInfo(manager.createFileInfo(path));
+    std::dynamic_pointer_cast<core::assets::FileBinary>(file)->setInternalContent(std::move(content));
   }
-  std::map<std::string, std::string> files;
 };
 
 TEST(WordValidatorTest, ReadsTheListFromTheConfigFolder) {
-  FakeFiles files;
-  files.files["assets/config/words.txt"] = "dog\r\n";
-  const WordValidator validator(files);
-  EXPECT_TRUE(validator.isWordValid("dog"));
+  Files text;
+  text.add("assets/config/words.txt", std::string("dog\r\n"));
+  EXPECT_TRUE(WordValidator(text.manager).isWordValid("dog"));
+  Files bytes;
+  const std::string list = "cat\r\n";
+  bytes.add("assets/config/words.txt", core::assets::Bytes(list.begin(), list.end()));
+  EXPECT_TRUE(WordValidator(bytes.manager).isWordValid("cat"));
 }
 
 TEST(WordValidatorTest, RefusesAListThatWouldValidateNothing) {
-  FakeFiles missing;
-  EXPECT_THROW(WordValidator{missing}, WordListError);
+  Files missing;
+  EXPECT_THROW(WordValidator{missing.manager}, WordListError);
+  Files notLoaded;
+  notLoaded.manager.createFileFromFileInfo(notLoaded.manager.createFileInfo("assets/config/words.txt"));
+  EXPECT_THROW(WordValidator{notLoaded.manager}, WordListError);
   const struct {
     const char* what;
     const char* text;

@@ -2,26 +2,27 @@
 
 #include <memory>
 
+#include "core/eventbus/EventBusProxy.h"
 #include "game/gameplay/event/EventBusConstants.h"
 #include "game/gameplay/event/GameplayEvent.h"
 #include "game/gameplay/goal/GoalProcessor.h"
-#include "support/FakeGameEventBus.h"
 #include "support/FakeGameStore.h"
 #include "support/FakeGameTexts.h"
+#include "support/GameplayEventRecorder.h"
 
 namespace zandle::game {
 namespace {
 
 struct GoalFixture {
-  std::shared_ptr<testing::FakeGameEventBus> bus = std::make_shared<testing::FakeGameEventBus>();
+  std::shared_ptr<core::eventbus::ITovEventBus> bus = std::make_shared<core::eventbus::EventBusProxy>(nullptr, nullptr);
+  testing::GameplayEventRecorder events{bus};
   std::shared_ptr<testing::FakeGameStore> store = std::make_shared<testing::FakeGameStore>();
   std::shared_ptr<GoalProcessor> processor =
       std::make_shared<GoalProcessor>(bus, std::make_shared<testing::FakeGameTexts>(), store);
 
   GoalFixture() { processor->reset(); }
   void lines(const char* type, int total) {
-    GameplayEvent event(type, total);
-    bus->dispatchEvent(event, EventBusConstants::TOPIC_GAMEPLAY);
+    bus->dispatchEvent(std::make_shared<GameplayEvent>(type, total), EventBusConstants::TOPIC_GAMEPLAY);
   }
   // Plays levels up to `level`, meeting each goal as the controller would.
   void reachLevel(int level) {
@@ -29,11 +30,11 @@ struct GoalFixture {
       lines(GameplayEvent::GAMEPLAY_EMPTY_ROW_CREATED, 10);
       processor->startNewLevel();
     }
-    bus->sent.clear();
+    events.sent.clear();
   }
   std::vector<IGoalProcessor::GoalPtr> achievedGoals() const {
     std::vector<IGoalProcessor::GoalPtr> goals;
-    for (const auto& sent : bus->sent) {
+    for (const auto& sent : events.sent) {
       if (sent.type == GameplayEvent::GAMEPLAY_GOAL_ACHIEVED) {
         goals.push_back(std::any_cast<IGoalProcessor::GoalPtr>(sent.data));
       }
@@ -124,30 +125,29 @@ TEST(GoalProcessorTest, SavesAndRestoresItsPlace) {
 
 TEST(GoalProcessorTest, RestoredGoalIndexTable) {
   const struct {
-    int storedIndex;
+    nlohmann::json storedIndex;
     int restoredGoal;  // 0 for none
-  } cases[] = {{4, 5}, {-1, 0}, {0, 1}, {49, 50}, {60, 50}};
+  } cases[] = {{4, 5}, {-1, 0}, {0, 1}, {49, 50}, {60, 50}, {4.0, 5}, {"4", 0}, {true, 0}};
   for (const auto& c : cases) {
     GoalFixture f;
     f.store->values["goalProcessor.lastAchievedGoalIndex"] = c.storedIndex;
     f.processor->loadUnfinishedSessionData();
     const auto goal = f.processor->getRestoredSessionGoal();
-    EXPECT_EQ(goal ? goal->orderNumber() : 0, c.restoredGoal) << c.storedIndex;
+    EXPECT_EQ(goal ? goal->orderNumber() : 0, c.restoredGoal) << c.storedIndex.dump();
   }
 }
 
 TEST(GoalProcessorTest, MissingKeysAreStoredWithTheirDefaults) {
   GoalFixture f;
   f.processor->loadUnfinishedSessionData();
-  EXPECT_EQ(std::any_cast<int>(f.store->values.at("goalProcessor.lastAchievedGoalIndex")), -1);
-  EXPECT_FALSE(std::any_cast<bool>(f.store->values.at("goalProcessor.isCurrentLevelGoalAchieved")));
+  EXPECT_EQ(f.store->values.at("goalProcessor.lastAchievedGoalIndex"), -1);
+  EXPECT_EQ(f.store->values.at("goalProcessor.isCurrentLevelGoalAchieved"), false);
   EXPECT_EQ(f.processor->getRestoredSessionGoal(), nullptr);
 }
 
 TEST(GoalProcessorTest, DestroyStopsListening) {
   GoalFixture f;
   f.processor->destroy();
-  EXPECT_EQ(f.bus->listenerCount(), 0u);
   f.lines(GameplayEvent::GAMEPLAY_EMPTY_ROW_CREATED, 10);
   EXPECT_TRUE(f.achievedGoals().empty());
 }

@@ -2,14 +2,15 @@
 
 #include <memory>
 
+#include "core/eventbus/EventBusProxy.h"
 #include "game/gameplay/event/EventBusConstants.h"
 #include "game/gameplay/event/GameplayEvent.h"
 #include "game/gameplay/powerup/IBombTilePowerup.h"
 #include "game/gameplay/powerup/ITimerPowerup.h"
 #include "game/gameplay/powerup/IWildcardTilePowerup.h"
 #include "game/gameplay/powerup/PowerupManager.h"
-#include "support/FakeGameEventBus.h"
 #include "support/FakeGameStore.h"
+#include "support/GameplayEventRecorder.h"
 
 namespace zandle::game {
 namespace {
@@ -19,7 +20,8 @@ const PowerupKind TIMER = typeid(ITimerPowerup);
 const PowerupKind WILDCARD = typeid(IWildcardTilePowerup);
 
 struct PowerupFixture {
-  std::shared_ptr<testing::FakeGameEventBus> bus = std::make_shared<testing::FakeGameEventBus>();
+  std::shared_ptr<core::eventbus::ITovEventBus> bus = std::make_shared<core::eventbus::EventBusProxy>(nullptr, nullptr);
+  testing::GameplayEventRecorder events{bus};
   std::shared_ptr<testing::FakeGameStore> store = std::make_shared<testing::FakeGameStore>();
   std::shared_ptr<PowerupManager> manager;
 
@@ -32,13 +34,12 @@ struct PowerupFixture {
     manager->init();
   }
   void send(const char* type, std::any data = {}) {
-    GameplayEvent event(type, std::move(data));
-    bus->dispatchEvent(event, EventBusConstants::TOPIC_GAMEPLAY);
+    bus->dispatchEvent(std::make_shared<GameplayEvent>(type, std::move(data)), EventBusConstants::TOPIC_GAMEPLAY);
   }
   void score(int gameScore) { send(GameplayEvent::GAMEPLAY_GAME_SCORE_CHANGED, gameScore); }
   std::vector<double> progress() const {
     std::vector<double> values;
-    for (const auto& sent : bus->sent) {
+    for (const auto& sent : events.sent) {
       if (sent.type == GameplayEvent::GAMEPLAY_POWERUP_CHARGING_PROGRESS)
         values.push_back(std::any_cast<double>(sent.data));
     }
@@ -56,19 +57,19 @@ TEST(PowerupManagerTest, BombChargeTable) {
     int bombs;
   } cases[] = {{460, 0.6, 0}, {580, 1.8, 1}, {600, 1.0, 2}};
   for (const auto& c : cases) {
-    f.bus->sent.clear();
+    f.events.sent.clear();
     f.score(c.score);
     ASSERT_EQ(f.progress().size(), 1u) << c.score;
     EXPECT_DOUBLE_EQ(f.progress()[0], c.progress) << c.score;
     EXPECT_EQ(f.manager->getInstancesCount(BOMB), c.bombs) << c.score;
   }
-  EXPECT_EQ(f.bus->sentTypes(),
+  EXPECT_EQ(f.events.sentTypes(),
             (std::vector<std::string>{
                 GameplayEvent::GAMEPLAY_GAME_SCORE_CHANGED, GameplayEvent::GAMEPLAY_POWERUP_CHARGING_PROGRESS,
                 GameplayEvent::GAMEPLAY_POWERUP_CHARGING_FINISHED, GameplayEvent::GAMEPLAY_POWERUP_CHARGING_STARTED,
                 GameplayEvent::GAMEPLAY_POWERUP_ADDED_TO_INVENTORY}));
   f.manager->saveUnfinishedSessionData();
-  EXPECT_EQ(std::any_cast<std::int32_t>(f.store->values.at("powerupManager.bombPowerupChargerScoreValue")), 0);
+  EXPECT_EQ(f.store->values.at("powerupManager.bombPowerupChargerScoreValue"), 0);
 }
 
 TEST(PowerupManagerTest, NoChargeBeforeTheGoalNorAfterAWholeBoardClear) {
@@ -90,7 +91,7 @@ TEST(PowerupManagerTest, StockAndChargeCarryIntoTheNextLevel) {
   f.send(GameplayEvent::GAMEPLAY_START_NEXT_LEVEL);
   f.score(200);  // no charging before the new level's goal
   f.send(GameplayEvent::GAMEPLAY_GOAL_ACHIEVED);
-  f.bus->sent.clear();
+  f.events.sent.clear();
   f.score(250);
   EXPECT_EQ(f.progress(), std::vector<double>{1.0});
   EXPECT_EQ(f.manager->getInstancesCount(BOMB), 2);
@@ -107,25 +108,25 @@ TEST(PowerupManagerTest, UsingPowerups) {
   f.send(GameplayEvent::GAMEPLAY_GOAL_ACHIEVED);
   f.score(100);
   EXPECT_EQ(f.manager->getAvailablePowerups(), std::vector<PowerupKind>{BOMB});
-  f.bus->sent.clear();
+  f.events.sent.clear();
   const auto bomb = f.manager->tryToUsePowerup(BOMB);
   ASSERT_NE(dynamic_cast<IBombTilePowerup*>(bomb.get()), nullptr);
   EXPECT_EQ(bomb->getAppliedValue(), 0);
   EXPECT_EQ(f.manager->getInstancesCount(BOMB), 0);
-  ASSERT_EQ(f.bus->sentTypes(), std::vector<std::string>{GameplayEvent::GAMEPLAY_POWERUP_APPLIED});
-  EXPECT_EQ(std::any_cast<std::shared_ptr<IPowerup>>(f.bus->sent[0].data), bomb);
+  ASSERT_EQ(f.events.sentTypes(), std::vector<std::string>{GameplayEvent::GAMEPLAY_POWERUP_APPLIED});
+  EXPECT_EQ(std::any_cast<std::shared_ptr<IPowerup>>(f.events.sent[0].data), bomb);
 }
 
 TEST(PowerupManagerTest, ResetEmptiesTheStockAndAnnouncesEachKind) {
   PowerupFixture f;
   f.send(GameplayEvent::GAMEPLAY_GOAL_ACHIEVED);
   f.score(130);
-  f.bus->sent.clear();
+  f.events.sent.clear();
   f.manager->reset();
-  ASSERT_EQ(f.bus->sent.size(), 3u);
-  EXPECT_EQ(std::any_cast<PowerupKind>(f.bus->sent[0].data), TIMER);
-  EXPECT_EQ(std::any_cast<PowerupKind>(f.bus->sent[1].data), BOMB);
-  EXPECT_EQ(std::any_cast<PowerupKind>(f.bus->sent[2].data), WILDCARD);
+  ASSERT_EQ(f.events.sent.size(), 3u);
+  EXPECT_EQ(std::any_cast<PowerupKind>(f.events.sent[0].data), TIMER);
+  EXPECT_EQ(std::any_cast<PowerupKind>(f.events.sent[1].data), BOMB);
+  EXPECT_EQ(std::any_cast<PowerupKind>(f.events.sent[2].data), WILDCARD);
   EXPECT_EQ(f.manager->getInstancesCount(BOMB), 0);
   f.score(500);
   EXPECT_TRUE(f.progress().empty());  // the charger is off again
@@ -145,7 +146,7 @@ TEST(PowerupManagerTest, SavesAndRestoresItsFiveKeys) {
   PowerupFixture later;
   later.store->values = f.store->values;
   later.manager->loadUnfinishedSessionData();
-  later.bus->sent.clear();
+  later.events.sent.clear();
   EXPECT_EQ(later.manager->getInstancesCount(BOMB), 1);
   later.score(280);  // charging resumes from the saved charge and score
   EXPECT_EQ(later.progress(), std::vector<double>{1.4});
@@ -155,7 +156,13 @@ TEST(PowerupManagerTest, SavesAndRestoresItsFiveKeys) {
 TEST(PowerupManagerTest, DestroyStopsListening) {
   PowerupFixture f;
   f.manager->destroy();
-  EXPECT_EQ(f.bus->listenerCount(), 0u);
+  f.send(GameplayEvent::GAMEPLAY_GOAL_ACHIEVED);
+  f.score(500);
+  EXPECT_EQ(f.events.sentTypes(), (std::vector<std::string>{GameplayEvent::GAMEPLAY_POWERUP_REMOVED_FROM_INVENTORY,
+                                                            GameplayEvent::GAMEPLAY_POWERUP_REMOVED_FROM_INVENTORY,
+                                                            GameplayEvent::GAMEPLAY_POWERUP_REMOVED_FROM_INVENTORY,
+                                                            GameplayEvent::GAMEPLAY_GOAL_ACHIEVED,
+                                                            GameplayEvent::GAMEPLAY_GAME_SCORE_CHANGED}));
 }
 
 }  // namespace

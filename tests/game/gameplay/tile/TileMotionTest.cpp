@@ -3,13 +3,14 @@
 #include <memory>
 #include <vector>
 
+#include "core/eventbus/EventBusProxy.h"
 #include "game/gameplay/event/EventBusConstants.h"
 #include "game/gameplay/event/GameplayEvent.h"
 #include "game/gameplay/tile/BaseTileMotionController.h"
 #include "game/gameplay/tile/Tile.h"
 #include "game/gameplay/tile/TileConstants.h"
-#include "support/FakeGameEventBus.h"
 #include "support/FakeTileView.h"
+#include "support/GameplayEventRecorder.h"
 
 namespace zandle::game {
 namespace {
@@ -24,7 +25,8 @@ class RecordingController : public ITileController {
 };
 
 struct TileFixture {
-  std::shared_ptr<testing::FakeGameEventBus> bus = std::make_shared<testing::FakeGameEventBus>();
+  std::shared_ptr<core::eventbus::ITovEventBus> bus = std::make_shared<core::eventbus::EventBusProxy>(nullptr, nullptr);
+  testing::GameplayEventRecorder events{bus};
   std::shared_ptr<testing::FakeTileView> view = std::make_shared<testing::FakeTileView>();
   std::shared_ptr<Tile> tile = Tile::create(bus, view, "a");
 };
@@ -85,7 +87,8 @@ TEST(TileMotionTest, FallsEndSlidesWhenBothArePrepared) {
 }
 
 struct MotionFixture {
-  std::shared_ptr<testing::FakeGameEventBus> bus = std::make_shared<testing::FakeGameEventBus>();
+  std::shared_ptr<core::eventbus::ITovEventBus> bus = std::make_shared<core::eventbus::EventBusProxy>(nullptr, nullptr);
+  testing::GameplayEventRecorder events{bus};
   std::shared_ptr<BaseTileMotionController> controller = std::make_shared<BaseTileMotionController>(bus);
   std::vector<std::shared_ptr<testing::FakeTileView>> views;
   std::vector<std::shared_ptr<Tile>> tiles;
@@ -165,6 +168,19 @@ TEST(TileMotionControllerTest, AfterAResetLateEndsCountForNothing) {
   f.controller->prepareTileMovementOnX(f.addTile(), 63);
   f.run(10);
   EXPECT_EQ(f.completions, 1);
+}
+
+TEST(TileMotionControllerTest, ATileStillMovingAtAResetCanJoinTheNextBatch) {
+  MotionFixture f;
+  auto tile = f.addTile();
+  f.controller->prepareTileMovementOnY(tile, 2 * 63);
+  f.run(3);
+  f.controller->reset();
+  f.controller->prepareTileMovementOnY(tile, 63);
+  EXPECT_TRUE(f.controller->isMovementInProgress());
+  f.run(20);
+  EXPECT_EQ(f.completions, 1);
+  EXPECT_FALSE(f.controller->isMovementInProgress());
 }
 
 TEST(TileMotionControllerTest, ACompletionListenerMayStartTheNextBatch) {

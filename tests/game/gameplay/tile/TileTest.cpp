@@ -2,18 +2,20 @@
 
 #include <memory>
 
+#include "core/eventbus/EventBusProxy.h"
 #include "game/gameplay/event/EventBusConstants.h"
 #include "game/gameplay/event/GameplayEvent.h"
 #include "game/gameplay/tile/Tile.h"
 #include "game/gameplay/tile/TileConstants.h"
-#include "support/FakeGameEventBus.h"
 #include "support/FakeTileView.h"
+#include "support/GameplayEventRecorder.h"
 
 namespace zandle::game {
 namespace {
 
 struct TileFixture {
-  std::shared_ptr<testing::FakeGameEventBus> bus = std::make_shared<testing::FakeGameEventBus>();
+  std::shared_ptr<core::eventbus::ITovEventBus> bus = std::make_shared<core::eventbus::EventBusProxy>(nullptr, nullptr);
+  testing::GameplayEventRecorder events{bus};
   std::shared_ptr<testing::FakeTileView> view = std::make_shared<testing::FakeTileView>();
   std::shared_ptr<Tile> tile = Tile::create(bus, view, "q");
 };
@@ -26,14 +28,13 @@ TEST(TileTest, TouchesBecomeGameplayEventsCarryingTheTile) {
   f.tile->setSelected(true);
   controller->onTapBegin();
   controller->onTapEnd();
-  ASSERT_EQ(f.bus->sentTypes(),
+  ASSERT_EQ(f.events.sentTypes(),
             (std::vector<std::string>{GameplayEvent::GAMEPLAY_TILE_SELECTED, GameplayEvent::GAMEPLAY_TILE_UNSELECTED,
                                       GameplayEvent::GAMEPLAY_TILE_STOP_SELECTION}));
-  for (const auto& sent : f.bus->sent) {
-    EXPECT_EQ(sent.topic, EventBusConstants::TOPIC_GAMEPLAY);
+  for (const auto& sent : f.events.sent) {
     EXPECT_EQ(std::any_cast<std::shared_ptr<ITile>>(sent.data).get(), f.tile.get());
   }
-  f.bus->sent.clear();  // the records hold the tile, which holds the bus
+  f.events.sent.clear();  // the records hold the tile, which holds the bus
 }
 
 TEST(TileTest, ADeletedTileSendsNothing) {
@@ -41,7 +42,7 @@ TEST(TileTest, ADeletedTileSendsNothing) {
   f.tile->setDeleted(true);
   f.tile->onTapBegin();
   f.tile->onTapEnd();
-  EXPECT_TRUE(f.bus->sent.empty());
+  EXPECT_TRUE(f.events.sent.empty());
   EXPECT_EQ(f.view->connectionDirection, TileConstants::ARROW_POSITION_UNKNOWN);
 }
 
@@ -50,9 +51,9 @@ TEST(TileTest, ATileDroppedByAListenerOutlivesItsOwnEvent) {
   std::weak_ptr<Tile> watched = f.tile;
   auto drop = platform::makeListener([&](platform::Event&) { f.tile.reset(); });
   f.bus->addEventListener(GameplayEvent::GAMEPLAY_TILE_SELECTED, drop, false, EventBusConstants::TOPIC_GAMEPLAY);
-  f.bus->sent.clear();
+  f.events.sent.clear();
   watched.lock()->onTapBegin();
-  f.bus->sent.clear();  // the record of the event held the tile too
+  f.events.sent.clear();  // the record of the event held the tile too
   EXPECT_TRUE(watched.expired());
 }
 
@@ -73,7 +74,7 @@ TEST(TileTest, MarksReachTheView) {
 }
 
 TEST(TileTest, SymbolIsTheWildcardOnlyWhileMarkedSo) {
-  const auto bus = std::make_shared<testing::FakeGameEventBus>();
+  const auto bus = std::make_shared<core::eventbus::EventBusProxy>(nullptr, nullptr);
   auto tile = Tile::create(bus, std::make_shared<testing::FakeTileView>(), "q");
   EXPECT_EQ(tile->symbol(), "q");
   tile->setIsWildcard(true);
