@@ -25,7 +25,7 @@ void markAt(BoardFixture& f, int column, int row, PowerupKind kind = BOMB) {
 
 std::vector<int> bombSums(const BoardFixture& f) {
   std::vector<int> sums;
-  for (const auto& sent : f.bus->sent) {
+  for (const auto& sent : f.events.sent) {
     if (sent.type != GameplayEvent::GAMEPLAY_WORD_SCORE_CHANGED) continue;
     const auto& info = std::any_cast<const WordInfo&>(sent.data);
     if (info.word() == "*BOMB*") sums.push_back(info.score());
@@ -36,7 +36,7 @@ std::vector<int> bombSums(const BoardFixture& f) {
 TEST(BoardBombTest, MarksFollowTheDrag) {
   BoardFixture f;
   f.deal();
-  f.bus->sent.clear();
+  f.events.sent.clear();
   markAt(f, 1, 0);  // c a t / x q z...: the area of (1, 0) is columns 0 to 2, rows 0 and 1
   EXPECT_EQ(f.board->getTileMarkedByPowerup(), f.board->getTile(1, 0));
   EXPECT_TRUE(f.viewOf(1, 0)->markedByPowerup());
@@ -108,7 +108,7 @@ TEST(BoardBombTest, AreaWipedAtACornerAndAnEdge) {
     f.deal();
     const auto before = f.grid();
     markAt(f, c.column, c.row);
-    f.bus->sent.clear();
+    f.events.sent.clear();
     f.view->calls.clear();
     f.board->applyPowerupToMarkedTile(BOMB);
     f.board->clearPowerupMark();
@@ -121,7 +121,7 @@ TEST(BoardBombTest, AreaWipedAtACornerAndAnEdge) {
     EXPECT_EQ(matches, c.tiles) << c.what;
     // The empty word, the area's letters, the bomb, the score, then the bomb again from clearing the mark.
     std::vector<std::string> reports;
-    for (const auto& sent : f.bus->sent) {
+    for (const auto& sent : f.events.sent) {
       if (sent.type == GameplayEvent::GAMEPLAY_WORD_SCORE_CHANGED) {
         reports.push_back(std::any_cast<WordInfo>(sent.data).word());
       } else if (sent.type == GameplayEvent::GAMEPLAY_GAME_SCORE_CHANGED) {
@@ -168,9 +168,9 @@ TEST(BoardBombTest, RefusedWhilePausedOrWhileTilesAreWipedOrMoving) {
     if (c.pause) f.board->setPaused(true);
     markAt(f, 5, 5);
     const int score = f.board->gameScore();
-    f.bus->sent.clear();
+    f.events.sent.clear();
     f.board->applyPowerupToMarkedTile(BOMB);
-    EXPECT_TRUE(f.bus->sent.empty()) << c.what;
+    EXPECT_TRUE(f.events.sent.empty()) << c.what;
     EXPECT_EQ(f.board->gameScore(), score) << c.what;
     EXPECT_FALSE(f.board->getTile(5, 5)->deleted()) << c.what;
   }
@@ -211,7 +211,7 @@ TEST(BoardBombTest, ClearingTheWholeGridDoublesBeforeTheBombsSum) {
   f.save();
   for (int c = 0; c < 10; ++c) {
     for (int r = 0; r < 10; ++r)
-      f.store->values["board.tileAt_" + std::to_string(c) + "_" + std::to_string(r)] = std::any();
+      f.store->values["board.tileAt_" + std::to_string(c) + "_" + std::to_string(r)] = nullptr;
   }
   f.store->values["board.tileAt_0_9"] = std::string("c");
   f.store->values["board.tileAt_1_8"] = std::string("t");
@@ -231,9 +231,9 @@ TEST(BoardBombTest, AWildcardReadsAsTheWildcard) {
   BoardFixture f;
   f.deal();
   markAt(f, 1, 0, WILDCARD);
-  f.bus->sent.clear();
+  f.events.sent.clear();
   f.board->applyPowerupToMarkedTile(WILDCARD);
-  EXPECT_TRUE(f.bus->sent.empty());
+  EXPECT_TRUE(f.events.sent.empty());
   f.board->clearPowerupMark();
   EXPECT_EQ(bombSums(f).size(), 1u);
   f.drag({{0, 0}, {1, 0}, {2, 0}});

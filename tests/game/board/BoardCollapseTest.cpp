@@ -185,14 +185,14 @@ TEST(BoardCollapseTest, ColumnEventsWaitForTheSlides) {
   BoardFixture f(rows("abcdfgeijk", 10, ""));
   f.deal();
   f.drag(column(6));
-  f.bus->sent.clear();
+  f.events.sent.clear();
   f.view->completeMatchAnimation();
   EXPECT_EQ(f.board->rightEmptyColumnsCount(), 1);
   EXPECT_EQ(f.count(GameplayEvent::GAMEPLAY_EMPTY_COLUMN_CREATED), 0);
   EXPECT_EQ(f.board->getTile(6, 0)->symbol(), "i");  // already in its destination cell
   EXPECT_TRUE(f.motion->isMovementInProgress());
   for (int step = 0; step < 100 && f.motion->isMovementInProgress(); ++step) f.board->updateLogic(33);
-  EXPECT_EQ(f.bus->sentTypes(),
+  EXPECT_EQ(f.events.sentTypes(),
             (std::vector<std::string>{
                 GameplayEvent::GAMEPLAY_TILES_MATCH_ANIMATION_COMPLETED, GameplayEvent::GAMEPLAY_WORD_SCORE_CHANGED,
                 GameplayEvent::GAMEPLAY_TILE_MOTION_COMPLETED, GameplayEvent::GAMEPLAY_EMPTY_COLUMN_CREATED}));
@@ -207,7 +207,7 @@ TEST(BoardCollapseTest, WholeBoardClearDoublesTheLevelScoreAndCountsEveryLine) {
   f.store->values["board.gameScore"] = 500;
   f.restore();
   ASSERT_TRUE(f.board->lastRestoreAccepted());
-  f.bus->sent.clear();
+  f.events.sent.clear();
   Cells snake;
   for (int c = 0; c < 10; ++c) {
     const Cells part = column(c, c % 2 == 0);

@@ -248,8 +248,8 @@ class RandomPlay {
     if (board.gameScore() < gameScore_ || board.levelScore() < levelScore_) return "a score went down";
     gameScore_ = board.gameScore();
     levelScore_ = board.levelScore();
-    for (; seenEvents_ < f_.bus->sent.size(); ++seenEvents_) {
-      const auto& sent = f_.bus->sent[seenEvents_];
+    for (; seenEvents_ < f_.events.sent.size(); ++seenEvents_) {
+      const auto& sent = f_.events.sent[seenEvents_];
       if (sent.type == GameplayEvent::GAMEPLAY_EMPTY_ROW_CREATED ||
           sent.type == GameplayEvent::GAMEPLAY_EMPTY_COLUMN_CREATED) {
         const int total = std::any_cast<int>(sent.data);

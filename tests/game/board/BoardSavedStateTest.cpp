@@ -46,7 +46,7 @@ TEST(BoardSavedStateTest, SaveThenRestoreOnANewBoardGivesTheSameState) {
   EXPECT_EQ(f.store->writes[9 + 3 * 10 + 7], "board.tileAt_3_7");
   EXPECT_EQ(f.store->writes.size(), 109u);
   EXPECT_EQ(f.view->calls.back(), "save");
-  EXPECT_FALSE(f.store->values["board.tileAt_9_5"].has_value());
+  EXPECT_TRUE(f.store->values["board.tileAt_9_5"].is_null());
 
   BoardFixture g;
   g.store = f.store;
@@ -78,8 +78,8 @@ TEST(BoardSavedStateTest, ASaveTakenDuringTheMatchAnimationSettles) {
   f.deal();
   f.drag({{0, 2}, {1, 2}, {2, 2}});
   f.save();
-  EXPECT_FALSE(f.store->values[cellKey(1, 2)].has_value());
-  EXPECT_TRUE(f.store->values[cellKey(1, 1)].has_value());
+  EXPECT_TRUE(f.store->values[cellKey(1, 2)].is_null());
+  EXPECT_FALSE(f.store->values[cellKey(1, 1)].is_null());
   f.restore();
   ASSERT_TRUE(f.board->lastRestoreAccepted());
   f.view->completeMatchAnimation();  // the old animation's end lets nothing fall twice
@@ -133,7 +133,7 @@ TEST(BoardSavedStateTest, AHostileStoreIsRefused) {
   const struct {
     const char* what;
     const char* key;
-    std::any value;
+    nlohmann::json value;
   } cases[] = {
       {"an upper-case letter", "board.tileAt_4_4", std::string("A")},
       {"two letters in a cell", "board.tileAt_4_4", std::string("ab")},
@@ -180,18 +180,7 @@ TEST(BoardSavedStateTest, AHostileStoreIsRefused) {
 // Whatever the store holds, a restore either takes a consistent board or leaves the old one.
 TEST(BoardSavedStateTest, RandomStoreContentsNeverBreakTheBoard) {
   std::mt19937 random(20261227);
-  const std::vector<std::any> values = {std::any(),
-                                        std::any(true),
-                                        std::any(0),
-                                        std::any(1),
-                                        std::any(-1),
-                                        std::any(7),
-                                        std::any(2.5),
-                                        std::any(std::string("a")),
-                                        std::any(std::string("z")),
-                                        std::any(std::string("*")),
-                                        std::any(std::string("?")),
-                                        std::any(std::string("cat"))};
+  const std::vector<nlohmann::json> values = {nullptr, true, 0, 1, -1, 7, 2.5, 1e300, "a", "z", "*", "?", "cat"};
   std::vector<std::string> keys = {"board.topEmtpyRowsCount",
                                    "board.rightEmptyColumnsCount",
                                    "board.leftEmptyColumnsCount",

@@ -168,21 +168,21 @@ TEST(BoardSelectionTest, ChosenTilesCarryMarksArrowsAndValidity) {
 TEST(BoardSelectionTest, WordReportsAndSubmissionOrder) {
   BoardFixture f;
   f.deal();
-  f.bus->sent.clear();
+  f.events.sent.clear();
   run(f, "p00 p10 p10 p20");
   EXPECT_EQ(f.reportedWords(), (std::vector<std::string>{"c", "ca", "ca", "cat"}));
   EXPECT_EQ(f.lastWord().score(), 27);
   EXPECT_TRUE(f.lastWord().isWordValid());
-  f.bus->sent.clear();
+  f.events.sent.clear();
   f.view->calls.clear();
   run(f, "p20");
   // Scores first, then the wipe in its order (columns from the right, rows from the top), then the word.
   EXPECT_EQ(
-      f.bus->sentTypes(),
+      f.events.sentTypes(),
       (std::vector<std::string>{GameplayEvent::GAMEPLAY_TILE_UNSELECTED, GameplayEvent::GAMEPLAY_GAME_SCORE_CHANGED,
                                 GameplayEvent::GAMEPLAY_WORD_COLLAPSED, GameplayEvent::GAMEPLAY_WORD_SCORE_CHANGED}));
   EXPECT_EQ(f.view->calls, (std::vector<std::string>{"match 2,0", "match 1,0", "match 0,0", "startMatch"}));
-  const auto rect = std::any_cast<Rectangle>(f.bus->sent[2].data);
+  const auto rect = std::any_cast<Rectangle>(f.events.sent[2].data);
   EXPECT_EQ(rect.x, 0);
   EXPECT_EQ(rect.y, 0);
   EXPECT_EQ(rect.width, 3 * 63);
@@ -209,11 +209,11 @@ TEST(BoardSelectionTest, BestWordKeepsTheFirstOfEqualScores) {
 TEST(BoardSelectionTest, PausedIsAnnouncedEveryTime) {
   BoardFixture f;
   f.deal();
-  f.bus->sent.clear();
+  f.events.sent.clear();
   f.board->setPaused(true);
   f.board->setPaused(true);
   f.board->setPaused(false);
-  EXPECT_EQ(f.bus->sentTypes(),
+  EXPECT_EQ(f.events.sentTypes(),
             (std::vector<std::string>{GameplayEvent::GAMEPLAY_PAUSED, GameplayEvent::GAMEPLAY_PAUSED,
                                       GameplayEvent::GAMEPLAY_RESUMED}));
 }
@@ -222,8 +222,7 @@ TEST(BoardSelectionTest, ForcedClearDropsTheWord) {
   BoardFixture f;
   f.deal();
   run(f, "p00 p10");
-  GameplayEvent force(GameplayEvent::GAMEPLAY_TILE_FORCE_SELECTION_TO_REMOVE);
-  f.bus->dispatchEvent(force, EventBusConstants::TOPIC_GAMEPLAY);
+  f.sendOnGameplay(GameplayEvent::GAMEPLAY_TILE_FORCE_SELECTION_TO_REMOVE);
   EXPECT_EQ(f.board->getSelectedString(), "");
   EXPECT_FALSE(f.viewOf(0, 0)->selected());
 }

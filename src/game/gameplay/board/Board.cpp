@@ -53,17 +53,17 @@ bool isStoredWord(const std::string& text) {
 }
 
 // A stored integer, or none when the value is not a number that fits.
-std::optional<int> storedInt(const std::any& value) {
-  if (std::any_cast<bool>(&value)) return std::nullopt;
+std::optional<int> storedInt(const nlohmann::json& value) {
+  if (!value.is_number()) return std::nullopt;
   constexpr int NOT_A_NUMBER = std::numeric_limits<int>::min();
   const int number = StoredValue::asInt(value, NOT_A_NUMBER);
   if (number == NOT_A_NUMBER) return std::nullopt;
   return number;
 }
 
-std::optional<bool> storedBool(const std::any& value) {
-  if (const bool* flag = std::any_cast<bool>(&value)) return *flag;
-  return std::nullopt;
+std::optional<bool> storedBool(const nlohmann::json& value) {
+  if (!value.is_boolean()) return std::nullopt;
+  return value.get<bool>();
 }
 
 std::shared_ptr<ITile> tileOf(const platform::Event& event) {
@@ -211,16 +211,16 @@ void Board::init(int levelNumber, bool resetScore) {
   s_.view->reset();
   selectionMode_ = false;
   topEmptyRows_ = leftEmptyColumns_ = rightEmptyColumns_ = 0;
-  if (resetScore) gameScore_ = 0;
+  if (resetScore) gameScore_.setValue(0);
   currentLevel_ = 0;
-  levelScore_ = 0;
+  levelScore_.setValue(0);
   bestWordScore_ = 0;
   bestWord_.reset();
   paused_ = false;
   dragMode_ = false;
   touchInProgress_ = false;
   allTilesCleared_ = false;
-  send(GameplayEvent::GAMEPLAY_GAME_SCORE_CHANGED, static_cast<int>(gameScore_));
+  send(GameplayEvent::GAMEPLAY_GAME_SCORE_CHANGED, gameScore_.value());
 
   currentLevel_ = levelNumber;
   s_.view->updateBackgroundPicture(levelNumber);
@@ -272,13 +272,13 @@ void Board::placeNewTile(const std::string& letter, int column, int row) {
 }
 
 void Board::saveUnfinishedSession() {
-  IGameStore& store = *s_.storageManager;
+  core::storage::IStorageManager& store = *s_.storageManager;
   store.saveData(StorageConstants::KEY_BOARD_TOP_EMPTY_ROWS_COUNT, topEmptyRows_);
   store.saveData(StorageConstants::KEY_BOARD_RIGHT_EMPTY_COLUMNS_COUNT, rightEmptyColumns_);
   store.saveData(StorageConstants::KEY_BOARD_LEFT_EMPTY_COLUMNS_COUNT, leftEmptyColumns_);
-  store.saveData(StorageConstants::KEY_BOARD_GAME_SCORE, static_cast<int>(gameScore_));
-  store.saveData(StorageConstants::KEY_BOARD_LEVEL_SCORE, static_cast<int>(levelScore_));
-  store.saveData(StorageConstants::KEY_BOARD_BEST_WORD, bestWord_ ? std::any(*bestWord_) : std::any());
+  store.saveData(StorageConstants::KEY_BOARD_GAME_SCORE, gameScore_.value());
+  store.saveData(StorageConstants::KEY_BOARD_LEVEL_SCORE, levelScore_.value());
+  store.saveData(StorageConstants::KEY_BOARD_BEST_WORD, bestWord_ ? nlohmann::json(*bestWord_) : nlohmann::json());
   store.saveData(StorageConstants::KEY_BOARD_BEST_WORD_SCORE, bestWordScore_);
   store.saveData(StorageConstants::KEY_BOARD_CURRENT_LEVEL, currentLevel_);
   store.saveData(StorageConstants::KEY_BOARD_ARE_ALL_TILES_CLEARED, allTilesCleared_);
@@ -286,14 +286,14 @@ void Board::saveUnfinishedSession() {
     for (int row = 0; row < ROWS_COUNT; ++row) {
       const auto& tile = grid_[column][row];
       store.saveData(StorageConstants::tileAtKey(column, row),
-                     tile && !tile->deleted() ? std::any(tile->symbol()) : std::any());
+                     tile && !tile->deleted() ? nlohmann::json(tile->symbol()) : nlohmann::json());
     }
   }
   s_.view->saveUnfinishedSessionData();
 }
 
 std::optional<Board::SavedBoard> Board::readSavedBoard(bool levelCompleted, int gameScore, int level) {
-  IGameStore& store = *s_.storageManager;
+  core::storage::IStorageManager& store = *s_.storageManager;
   auto readInt = [&store](const char* key, int fallback) {
     return storedInt(store.loadOrSetDefaultData(key, fallback));
   };
@@ -307,15 +307,14 @@ std::optional<Board::SavedBoard> Board::readSavedBoard(bool levelCompleted, int 
   const auto left = readInt(StorageConstants::KEY_BOARD_LEFT_EMPTY_COLUMNS_COUNT, 0);
   const auto game = readInt(StorageConstants::KEY_BOARD_GAME_SCORE, 0);
   const auto levelScore = readInt(StorageConstants::KEY_BOARD_LEVEL_SCORE, 0);
-  const std::any bestWord = store.loadOrSetDefaultData(StorageConstants::KEY_BOARD_BEST_WORD, std::any());
+  const nlohmann::json bestWord = store.loadOrSetDefaultData(StorageConstants::KEY_BOARD_BEST_WORD, nullptr);
   const auto bestWordScore = readInt(StorageConstants::KEY_BOARD_BEST_WORD_SCORE, 0);
   const auto allCleared = storedBool(store.loadOrSetDefaultData(StorageConstants::KEY_BOARD_ARE_ALL_TILES_CLEARED,
                                                                 StorageConstants::DEFAULT_BOARD_ARE_ALL_TILES_CLEARED));
   bool readable = top && right && left && game && levelScore && bestWordScore && allCleared;
-  if (bestWord.has_value()) {
-    const auto* word = std::any_cast<std::string>(&bestWord);
-    if (word && isStoredWord(*word)) {
-      saved.bestWord = *word;
+  if (!bestWord.is_null()) {
+    if (bestWord.is_string() && isStoredWord(bestWord.get<std::string>())) {
+      saved.bestWord = bestWord.get<std::string>();
     } else {
       readable = false;
     }
@@ -324,11 +323,10 @@ std::optional<Board::SavedBoard> Board::readSavedBoard(bool levelCompleted, int 
   for (int column = 0; column < COLUMNS_COUNT; ++column) {
     std::vector<std::string> letters;
     for (int row = 0; row < ROWS_COUNT; ++row) {
-      const std::any value = store.loadOrSetDefaultData(StorageConstants::tileAtKey(column, row), std::any());
-      if (!value.has_value()) continue;
-      const auto* letter = std::any_cast<std::string>(&value);
-      if (letter && isStoredLetter(*letter)) {
-        letters.push_back(*letter);
+      const nlohmann::json value = store.loadOrSetDefaultData(StorageConstants::tileAtKey(column, row), nullptr);
+      if (value.is_null()) continue;
+      if (value.is_string() && isStoredLetter(value.get<std::string>())) {
+        letters.push_back(value.get<std::string>());
       } else {
         readable = false;
       }
@@ -372,7 +370,7 @@ std::optional<Board::SavedBoard> Board::readSavedBoard(bool levelCompleted, int 
 }
 
 void Board::restoreUnfinishedSession() {
-  IGameStore& store = *s_.storageManager;
+  core::storage::IStorageManager& store = *s_.storageManager;
   const auto levelCompleted =
       storedBool(store.loadOrSetDefaultData(StorageConstants::KEY_GUIMANAGER_LEVEL_GAMEPLAY_COMPLETED,
                                             StorageConstants::DEFAULT_GUIMANAGER_LEVEL_GAMEPLAY_COMPLETED));
@@ -385,14 +383,14 @@ void Board::restoreUnfinishedSession() {
   lastRestoreAccepted_ = saved.has_value();
   if (!saved) return;
 
-  gameScore_ = saved->gameScore;
+  gameScore_.setValue(saved->gameScore);
   currentLevel_ = saved->level;
   if (*levelCompleted) return;
 
   topEmptyRows_ = saved->topEmptyRows;
   rightEmptyColumns_ = saved->rightEmptyColumns;
   leftEmptyColumns_ = saved->leftEmptyColumns;
-  levelScore_ = saved->levelScore;
+  levelScore_.setValue(saved->levelScore);
   bestWord_ = saved->bestWord;
   bestWordScore_ = saved->bestWordScore;
   allTilesCleared_ = saved->allTilesCleared;
@@ -585,12 +583,9 @@ void Board::announceWordChange() {
 }
 
 void Board::addToScores(int points) {
-  // Wraps at 32 bits as the stored score does, without overflowing.
-  auto add = [points](std::int32_t value) {
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(value) + static_cast<std::uint32_t>(points));
-  };
-  gameScore_ = add(gameScore_);
-  levelScore_ = add(levelScore_);
+  // Wraps at 32 bits as the masked integer does.
+  gameScore_.setValue(static_cast<double>(gameScore_.value()) + points);
+  levelScore_.setValue(static_cast<double>(levelScore_.value()) + points);
 }
 
 void Board::collapseSelectedWord() {
@@ -601,7 +596,7 @@ void Board::collapseSelectedWord() {
     bestWord_ = word;
     bestWordScore_ = score;
   }
-  send(GameplayEvent::GAMEPLAY_GAME_SCORE_CHANGED, static_cast<int>(gameScore_));
+  send(GameplayEvent::GAMEPLAY_GAME_SCORE_CHANGED, gameScore_.value());
 
   Rectangle bounds;
   double right = 0;
@@ -643,9 +638,9 @@ void Board::deleteSelectedTiles() {
   announceWordChange();
   if (cleared == COLUMNS_COUNT * ROWS_COUNT) {
     allTilesCleared_ = true;
-    gameScore_ =
-        static_cast<std::int32_t>(static_cast<std::uint32_t>(gameScore_) + static_cast<std::uint32_t>(levelScore_));
-    levelScore_ = static_cast<std::int32_t>(static_cast<std::uint32_t>(levelScore_) * 2u);
+    const double levelScore = levelScore_.value();
+    gameScore_.setValue(gameScore_.value() + levelScore);
+    levelScore_.setValue(levelScore * 2);
     send(GameplayEvent::GAMEPLAY_ALL_TILES_CLEARED);
   }
 }
@@ -895,12 +890,11 @@ void Board::applyPowerupToMarkedTile(PowerupKind kind) {
   if (!selection_.empty()) deleteSelectedTiles();
   addToScores(sum);
   sendBombReport(sum);
-  send(GameplayEvent::GAMEPLAY_GAME_SCORE_CHANGED, static_cast<int>(gameScore_));
+  send(GameplayEvent::GAMEPLAY_GAME_SCORE_CHANGED, gameScore_.value());
 }
 
 void Board::send(const char* type, std::any data) {
-  GameplayEvent event(type, std::move(data));
-  s_.eventBus->dispatchEvent(event, EventBusConstants::TOPIC_GAMEPLAY);
+  s_.eventBus->dispatchEvent(std::make_shared<GameplayEvent>(type, std::move(data)), EventBusConstants::TOPIC_GAMEPLAY);
 }
 
 }  // namespace zandle::game

@@ -8,8 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "game/IGameEventBus.h"
-#include "game/IGameStore.h"
+#include "core/crypto/utils/EncryptedInt.h"
+#include "core/eventbus/ITovEventBus.h"
+#include "core/storage/IStorageManager.h"
 #include "game/gameplay/board/IBoard.h"
 #include "game/gameplay/board/IBoardView.h"
 #include "game/gameplay/board/IBoardViewController.h"
@@ -38,8 +39,8 @@ class Board : public IBoard, public IBoardViewController, public std::enable_sha
     std::shared_ptr<ITileMotionController> tileMotionController;
     std::string locale;
     std::shared_ptr<ITileViewFactory> tileViewFactory;
-    std::shared_ptr<IGameStore> storageManager;
-    std::shared_ptr<IGameEventBus> eventBus;
+    std::shared_ptr<core::storage::IStorageManager> storageManager;
+    std::shared_ptr<core::eventbus::ITovEventBus> eventBus;
     std::shared_ptr<const setting::GameSettings> gameSettings;
     std::shared_ptr<IBoardView> view;
   };
@@ -69,8 +70,8 @@ class Board : public IBoard, public IBoardViewController, public std::enable_sha
   bool paused() const override { return paused_; }
   void setPaused(bool value) override;
   std::shared_ptr<IBoardView> view() const override { return s_.view; }
-  int gameScore() const override { return gameScore_; }
-  int levelScore() const override { return levelScore_; }
+  int gameScore() const override { return gameScore_.value(); }
+  int levelScore() const override { return levelScore_.value(); }
   int bestWordScore() const override { return bestWordScore_; }
   std::string bestWord() const override { return bestWord_.value_or(""); }
   int levelNumber() const override { return currentLevel_; }
@@ -166,8 +167,9 @@ class Board : public IBoard, public IBoardViewController, public std::enable_sha
   int topEmptyRows_ = 0;
   int leftEmptyColumns_ = 0;
   int rightEmptyColumns_ = 0;
-  std::int32_t gameScore_ = 0;
-  std::int32_t levelScore_ = 0;
+  // Masked in memory.
+  core::crypto::EncryptedInt gameScore_;
+  core::crypto::EncryptedInt levelScore_;
   int bestWordScore_ = 0;
   std::optional<std::string> bestWord_;
   int currentLevel_ = 0;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "core/game/IGameObject.h"
 #include "game/gameplay/board/IBoardGenerator.h"
 #include "game/gameplay/board/IBoardView.h"
 #include "game/gameplay/board/IWordValidator.h"
@@ -12,15 +13,8 @@
 namespace zandle::game {
 
 // The playing field as the controller and the screens see it.
-class IBoard {
+class IBoard : public core::game::IGameObject {
  public:
-  virtual ~IBoard() = default;
-
-  // The game-object contract: one logic step of `dT` ms, one render at `phase`, and teardown.
-  virtual void updateLogic(double dT) = 0;
-  virtual void render(double phase) = 0;
-  virtual void destroy() = 0;
-
   // Deals a new board for the level; the game score is kept unless `resetScore`.
   virtual void init(int levelNumber, bool resetScore) = 0;
   virtual int rowsCount() const = 0;

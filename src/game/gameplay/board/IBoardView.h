@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/game/IGameObject.h"
 #include "game/IRestorableObject.h"
 #include "game/gameplay/board/BoardPoint.h"
 #include "game/gameplay/board/IBoardViewController.h"
@@ -12,9 +13,8 @@ namespace zandle::game {
 
 // What the board asks of its picture: the tile layer, the match and empty-line animations, the column
 // flags and the view's share of the unfinished game.
-class IBoardView : public IRestorableObject {
+class IBoardView : public core::game::IRenderarbleObject, public IRestorableObject {
  public:
-  virtual void renderObject(double phase) = 0;
   virtual void registerTileView(const std::shared_ptr<ITileView>& tileView) = 0;
   virtual void unregisterTileView(const std::shared_ptr<ITileView>& tileView) = 0;
   // Held weakly: the board owns its view.

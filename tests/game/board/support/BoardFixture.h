@@ -15,9 +15,10 @@
 #include "game/gameplay/event/WordInfo.h"
 #include "game/gameplay/tile/BaseTileMotionController.h"
 #include "game/gameplay/tile/TileConstants.h"
-#include "game/support/FakeGameEventBus.h"
+#include "core/eventbus/EventBusProxy.h"
 #include "game/support/FakeGameStore.h"
 #include "game/support/FakeTileView.h"
+#include "game/support/GameplayEventRecorder.h"
 #include "setting/GameSettings.h"
 
 namespace zandle::game::testing {
@@ -141,8 +142,7 @@ class BoardFixture {
   void save() { sendOnGameplay(GameplayEvent::GAMEPLAY_SAVE_UNFINISHED_SESSION_STATE); }
   void restore() { sendOnGameplay(GameplayEvent::GAMEPLAY_LOAD_UNFINISHED_SESSION_STATE); }
   void sendOnGameplay(const char* type) {
-    GameplayEvent event(type);
-    bus->dispatchEvent(event, EventBusConstants::TOPIC_GAMEPLAY);
+    bus->dispatchEvent(std::make_shared<GameplayEvent>(type), EventBusConstants::TOPIC_GAMEPLAY);
   }
 
   // The 0.3 s end of a match animation, then logic steps until every tile has come to rest.
@@ -155,7 +155,7 @@ class BoardFixture {
   // The words the board reported, in order ("wordScoreChanged"), and the game scores it sent.
   std::vector<std::string> reportedWords() const {
     std::vector<std::string> words;
-    for (const auto& sent : bus->sent) {
+    for (const auto& sent : events.sent) {
       if (sent.type == GameplayEvent::GAMEPLAY_WORD_SCORE_CHANGED)
         words.push_back(std::any_cast<WordInfo>(sent.data).word());
     }
@@ -163,18 +163,18 @@ class BoardFixture {
   }
   std::vector<int> sentInts(const char* type) const {
     std::vector<int> values;
-    for (const auto& sent : bus->sent) {
+    for (const auto& sent : events.sent) {
       if (sent.type == type) values.push_back(std::any_cast<int>(sent.data));
     }
     return values;
   }
   int count(const char* type) const {
     int n = 0;
-    for (const auto& sent : bus->sent) n += sent.type == type ? 1 : 0;
+    for (const auto& sent : events.sent) n += sent.type == type ? 1 : 0;
     return n;
   }
   WordInfo lastWord() const {
-    for (auto it = bus->sent.rbegin(); it != bus->sent.rend(); ++it) {
+    for (auto it = events.sent.rbegin(); it != events.sent.rend(); ++it) {
       if (it->type == GameplayEvent::GAMEPLAY_WORD_SCORE_CHANGED) return std::any_cast<WordInfo>(it->data);
     }
     return WordInfo("", false, 0);
@@ -191,7 +191,10 @@ class BoardFixture {
     return rows;
   }
 
-  std::shared_ptr<FakeGameEventBus> bus = std::make_shared<FakeGameEventBus>();
+  std::shared_ptr<core::eventbus::ITovEventBus> bus =
+      std::make_shared<core::eventbus::EventBusProxy>(nullptr, nullptr);
+  // Made before the board: the first listener of every gameplay event, so it sees them in sending order.
+  GameplayEventRecorder events{bus};
   std::shared_ptr<FakeGameStore> store = std::make_shared<FakeGameStore>();
   std::shared_ptr<RecordingBoardView> view = std::make_shared<RecordingBoardView>(bus);
   std::shared_ptr<FakeTileViewFactory> factory = std::make_shared<FakeTileViewFactory>();

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/IGameEventBus.h"
+#include "core/eventbus/ITovEventBus.h"
 #include "game/gameplay/board/IBoardView.h"
 #include "game/gameplay/event/EventBusConstants.h"
 #include "game/gameplay/event/GameplayEvent.h"
@@ -17,7 +17,7 @@ namespace zandle::game::testing {
 // The match animation's end is sent only when the test says so (`completeMatchAnimation`).
 class RecordingBoardView : public IBoardView {
  public:
-  explicit RecordingBoardView(std::shared_ptr<IGameEventBus> bus, int texturesSet = 1)
+  explicit RecordingBoardView(std::shared_ptr<core::eventbus::ITovEventBus> bus, int texturesSet = 1)
       : bus_(std::move(bus)), layer_{10.0 * texturesSet, 10.0 * texturesSet} {}
 
   void renderObject(double) override {}
@@ -64,8 +64,7 @@ class RecordingBoardView : public IBoardView {
   void completeMatchAnimation() {
     while (pendingMatchAnimations > 0) {
       --pendingMatchAnimations;
-      GameplayEvent event(GameplayEvent::GAMEPLAY_TILES_MATCH_ANIMATION_COMPLETED);
-      bus_->dispatchEvent(event, EventBusConstants::TOPIC_GAMEPLAY);
+      bus_->dispatchEvent(std::make_shared<GameplayEvent>(GameplayEvent::GAMEPLAY_TILES_MATCH_ANIMATION_COMPLETED), EventBusConstants::TOPIC_GAMEPLAY);
     }
   }
 
@@ -77,7 +76,7 @@ class RecordingBoardView : public IBoardView {
   BoardPoint origin;
 
  private:
-  std::shared_ptr<IGameEventBus> bus_;
+  std::shared_ptr<core::eventbus::ITovEventBus> bus_;
   BoardPoint layer_;
 };
 
