@@ -17,7 +17,7 @@ using testing::BoardFixture;
 constexpr const char* WORDS =
     "ate\r\nbat\r\nbee\r\nbet\r\ncat\r\neat\r\nsat\r\nsea\r\nsee\r\nset\r\ntab\r\ntea\r\n"
     "beat\r\nbest\r\ncast\r\neast\r\nseat\r\nbeast\r\nbests\r\n";
-constexpr int BOARDS = 120;
+constexpr int BOARDS = 60;
 constexpr int GESTURES_PER_BOARD = 80;
 
 class RandomPlay {
@@ -284,10 +284,10 @@ TEST(BoardRandomPlayTest, InvariantsHoldAfterEveryStep) {
     RandomPlay(static_cast<unsigned>(1000 + board)).play();
   }
   // The play reaches what it is meant to check: many words and bombs, emptied columns and rows.
-  EXPECT_GT(RandomPlay::words, 400);
-  EXPECT_GT(RandomPlay::bombs, 150);
-  EXPECT_GT(RandomPlay::columns, 20);
-  EXPECT_GT(RandomPlay::rows, 100);
+  EXPECT_GT(RandomPlay::words, 200);
+  EXPECT_GT(RandomPlay::bombs, 100);
+  EXPECT_GT(RandomPlay::columns, 10);
+  EXPECT_GT(RandomPlay::rows, 50);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/eventbus/EventBusProxy.h"
 #include "game/board/support/RecordingBoardView.h"
 #include "game/gameplay/board/Board.h"
 #include "game/gameplay/board/IBoardGenerator.h"
@@ -15,7 +16,6 @@
 #include "game/gameplay/event/WordInfo.h"
 #include "game/gameplay/tile/BaseTileMotionController.h"
 #include "game/gameplay/tile/TileConstants.h"
-#include "core/eventbus/EventBusProxy.h"
 #include "game/support/FakeGameStore.h"
 #include "game/support/FakeTileView.h"
 #include "game/support/GameplayEventRecorder.h"
@@ -191,8 +191,7 @@ class BoardFixture {
     return rows;
   }
 
-  std::shared_ptr<core::eventbus::ITovEventBus> bus =
-      std::make_shared<core::eventbus::EventBusProxy>(nullptr, nullptr);
+  std::shared_ptr<core::eventbus::ITovEventBus> bus = std::make_shared<core::eventbus::EventBusProxy>(nullptr, nullptr);
   // Made before the board: the first listener of every gameplay event, so it sees them in sending order.
   GameplayEventRecorder events{bus};
   std::shared_ptr<FakeGameStore> store = std::make_shared<FakeGameStore>();

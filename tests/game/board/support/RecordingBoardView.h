@@ -64,7 +64,8 @@ class RecordingBoardView : public IBoardView {
   void completeMatchAnimation() {
     while (pendingMatchAnimations > 0) {
       --pendingMatchAnimations;
-      bus_->dispatchEvent(std::make_shared<GameplayEvent>(GameplayEvent::GAMEPLAY_TILES_MATCH_ANIMATION_COMPLETED), EventBusConstants::TOPIC_GAMEPLAY);
+      bus_->dispatchEvent(std::make_shared<GameplayEvent>(GameplayEvent::GAMEPLAY_TILES_MATCH_ANIMATION_COMPLETED),
+                          EventBusConstants::TOPIC_GAMEPLAY);
     }
   }
 
