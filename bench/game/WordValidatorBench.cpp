@@ -1,11 +1,9 @@
 // Loading the word list and checking words, with the memory the loaded list holds.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <algorithm>
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <random>
 #include <string>
 #include <vector>
@@ -14,9 +12,8 @@
 
 namespace {
 
-// Live heap bytes, counted by the replaced global allocation functions below.
-std::atomic<long long> liveBytes{0};
-constexpr std::size_t HEADER = alignof(std::max_align_t);
+// The heap bytes in use, as the C library counts them.
+long long liveBytes() { return static_cast<long long>(mallinfo2().uordblks); }
 
 constexpr std::size_t WORDS = 150000;
 
@@ -61,9 +58,9 @@ void BM_LoadWordList(benchmark::State& state) {
   const std::string& text = wordList().text;
   long long bytes = 0;
   for (auto _ : state) {
-    const long long before = liveBytes.load();
+    const long long before = liveBytes();
     auto validator = std::make_unique<zandle::game::WordValidator>(std::string_view(text));
-    bytes = liveBytes.load() - before;
+    bytes = liveBytes() - before;
     benchmark::DoNotOptimize(validator.get());
   }
   state.counters["words"] = static_cast<double>(WORDS);
@@ -103,23 +100,5 @@ void BM_IsWordValidWildcardMiss(benchmark::State& state) { runChecks(state, {"zz
 BENCHMARK(BM_IsWordValidWildcardMiss);
 
 }  // namespace
-
-void* operator new(std::size_t size) {
-  void* block = std::malloc(size + HEADER);
-  if (!block) throw std::bad_alloc();
-  *static_cast<std::size_t*>(block) = size;
-  liveBytes += static_cast<long long>(size);
-  return static_cast<char*>(block) + HEADER;
-}
-void operator delete(void* pointer) noexcept {
-  if (!pointer) return;
-  void* block = static_cast<char*>(pointer) - HEADER;
-  liveBytes -= static_cast<long long>(*static_cast<std::size_t*>(block));
-  std::free(block);
-}
-void operator delete(void* pointer, std::size_t) noexcept { operator delete(pointer); }
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete[](void* pointer) noexcept { operator delete(pointer); }
-void operator delete[](void* pointer, std::size_t) noexcept { operator delete(pointer); }
 
 BENCHMARK_MAIN();
