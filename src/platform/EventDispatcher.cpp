@@ -64,4 +64,16 @@ bool EventDispatcher::dispatchEvent(Event& event) {
   return !event.propagationStopped_;
 }
 
+bool EventDispatcher::dispatchEventAlong(Event& event, const std::vector<std::shared_ptr<EventDispatcher>>& chain) {
+  std::shared_ptr<EventDispatcher> self = weak_from_this().lock();
+  event.target_ = this;
+  event.propagationStopped_ = false;
+  deliver(event);
+  for (const auto& next : chain) {
+    if (event.propagationStopped_) break;
+    if (next) next->deliver(event);
+  }
+  return !event.propagationStopped_;
+}
+
 }  // namespace zandle::platform

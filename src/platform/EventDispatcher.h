@@ -30,6 +30,9 @@ class EventDispatcher : public std::enable_shared_from_this<EventDispatcher> {
   // at the start of the dispatch). Gives false when a listener stopped the propagation.
   bool dispatchEvent(Event& event);
   bool dispatchEvent(const EventPtr& event) { return event ? dispatchEvent(*event) : false; }
+  // Sends the event to this object and then along a chain of objects fixed by the caller (the display
+  // layer keeps a touch with the ancestors its target had when it began).
+  bool dispatchEventAlong(Event& event, const std::vector<std::shared_ptr<EventDispatcher>>& chain);
   bool dispatchEventType(const std::string& type) {
     Event event(type);
     return dispatchEvent(event);

@@ -27,7 +27,48 @@ void SdlNativeCanvas::fillRect(double x, double y, double width, double height, 
   SDL_RenderFillRectF(renderer_, &rect);
 }
 
+SdlNativeCanvas::~SdlNativeCanvas() { releaseTextures(); }
+
+void SdlNativeCanvas::releaseTextures() {
+  for (auto& [key, cached] : textures_) SDL_DestroyTexture(cached.texture);
+  textures_.clear();
+}
+
+void SdlNativeCanvas::drawBitmap(const std::shared_ptr<const Bitmap>& bitmap, double x, double y, double width,
+                                 double height, double alpha) {
+  if (!bitmap || bitmap->width <= 0 || bitmap->height <= 0 ||
+      bitmap->rgba.size() < static_cast<std::size_t>(bitmap->width) * static_cast<std::size_t>(bitmap->height) * 4)
+    return;
+  // Copies of bitmaps that are gone are dropped; a new bitmap at a reused address is not mistaken for one.
+  for (auto at = textures_.begin(); at != textures_.end();) {
+    if (at->second.bitmap.expired()) {
+      SDL_DestroyTexture(at->second.texture);
+      at = textures_.erase(at);
+    } else {
+      ++at;
+    }
+  }
+  auto& cached = textures_[bitmap.get()];
+  if (!cached.texture) {
+    cached.bitmap = bitmap;
+    cached.texture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap->width, bitmap->height);
+    if (!cached.texture) {
+      textures_.erase(bitmap.get());
+      return;
+    }
+    SDL_UpdateTexture(cached.texture, nullptr, bitmap->rgba.data(), bitmap->width * 4);
+    SDL_SetTextureBlendMode(cached.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(cached.texture, SDL_ScaleModeLinear);
+  }
+  SDL_SetTextureAlphaMod(cached.texture, static_cast<Uint8>(std::clamp(alpha, 0.0, 1.0) * 255));
+  const SDL_FRect rect{static_cast<float>(x), static_cast<float>(y), static_cast<float>(width),
+                       static_cast<float>(height)};
+  SDL_RenderCopyF(renderer_, cached.texture, nullptr, &rect);
+}
+
 HeadlessBackend::~HeadlessBackend() {
+  canvas_.reset();
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (surface_) SDL_FreeSurface(surface_);
 }

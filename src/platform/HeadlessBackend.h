@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <memory>
+#include <unordered_map>
+
 #include "platform/Runtime.h"
 
 namespace zandle::platform {
@@ -33,11 +36,22 @@ class HeadlessBackend : public IBackend {
 class SdlNativeCanvas : public INativeCanvas {
  public:
   explicit SdlNativeCanvas(SDL_Renderer* renderer) : renderer_(renderer) {}
+  ~SdlNativeCanvas() override;
+  SdlNativeCanvas(const SdlNativeCanvas&) = delete;
+  SdlNativeCanvas& operator=(const SdlNativeCanvas&) = delete;
   void fillRect(double x, double y, double width, double height, unsigned rgb, double alpha) override;
+  void drawBitmap(const std::shared_ptr<const Bitmap>& bitmap, double x, double y, double width, double height,
+                  double alpha) override;
+  void releaseTextures() override;
   SDL_Renderer* renderer() const { return renderer_; }
 
  private:
+  struct Cached {
+    std::weak_ptr<const Bitmap> bitmap;
+    SDL_Texture* texture = nullptr;
+  };
   SDL_Renderer* renderer_;
+  std::unordered_map<const Bitmap*, Cached> textures_;
 };
 
 // Installs SIGTERM and SIGINT handlers that ask for a quit at the next poll.

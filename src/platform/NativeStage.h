@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/Bitmap.h"
 #include "platform/EventDispatcher.h"
 
 namespace zandle::platform {
@@ -14,6 +15,11 @@ class INativeCanvas {
  public:
   virtual ~INativeCanvas() = default;
   virtual void fillRect(double x, double y, double width, double height, unsigned rgb, double alpha) = 0;
+  // Draws the bitmap stretched over the rectangle. The canvas may keep a GPU copy while the bitmap lives.
+  virtual void drawBitmap(const std::shared_ptr<const Bitmap>& bitmap, double x, double y, double width, double height,
+                          double alpha) = 0;
+  // The GPU copies are gone (a lost context): make them again when next drawn.
+  virtual void releaseTextures() {}
 };
 
 // An object of the runtime's own display list, drawn above the display framework.

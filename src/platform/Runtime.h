@@ -38,6 +38,7 @@ struct FrameHooks {
   std::function<void(double nowMs)> advanceAnimation;
   std::function<void()> drawScene;
   std::function<void()> restoreContext;  // after the GPU device was reset
+  std::function<void()> restoreTargets;  // after only the render targets lost their content
 };
 
 struct InputHandlers {

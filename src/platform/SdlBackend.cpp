@@ -7,6 +7,7 @@
 namespace zandle::platform {
 
 SdlBackend::~SdlBackend() {
+  canvas_.reset();
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
 }
@@ -102,8 +103,14 @@ void SdlBackend::pollEvents(Runtime& runtime) {
         if (event.key.keysym.sym != SDLK_F11 && input.key) input.key(static_cast<int>(event.key.keysym.sym), false);
         break;
       case SDL_RENDER_DEVICE_RESET:
-      case SDL_RENDER_TARGETS_RESET:
+        if (canvas_) canvas_->releaseTextures();
         if (runtime.hooks().restoreContext) runtime.hooks().restoreContext();
+        break;
+      case SDL_RENDER_TARGETS_RESET:
+        if (runtime.hooks().restoreTargets)
+          runtime.hooks().restoreTargets();
+        else if (runtime.hooks().restoreContext)
+          runtime.hooks().restoreContext();
         break;
       default:
         break;

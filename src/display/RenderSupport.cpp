@@ -1,0 +1,141 @@
+#include "display/RenderSupport.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "display/BlurFilter.h"
+#include "display/DisplayObject.h"
+#include "display/Texture.h"
+
+namespace zandle::display {
+
+RenderSupport::~RenderSupport() { dropTargets(); }
+
+void RenderSupport::beginFrame() {
+  drawCalls_ = 0;
+  textureSwitches_ = 0;
+  anyBound_ = false;
+  lastBound_ = nullptr;
+  vertices_.clear();
+  indices_.clear();
+}
+
+void RenderSupport::endFrame() {
+  flush();
+  lastDrawCalls_ = drawCalls_;
+  lastTextureSwitches_ = textureSwitches_;
+}
+
+void RenderSupport::renderObject(DisplayObject& object, const Matrix& parentMatrix, double parentAlpha) {
+  if (!object.visible() || object.alpha() <= 0) return;
+  const Matrix matrix = parentMatrix * object.transformationMatrix();
+  const double alpha = parentAlpha * object.alpha();
+  if (object.filter()) {
+    const auto filter = object.filter();
+    filter->render(*this, object, matrix, alpha);
+  } else {
+    object.render(*this, matrix, alpha);
+  }
+}
+
+void RenderSupport::bind(SDL_Texture* texture) {
+  if (anyBound_ && texture == lastBound_) return;
+  anyBound_ = true;
+  lastBound_ = texture;
+  ++textureSwitches_;
+}
+
+void RenderSupport::countDraw(SDL_Texture* texture) {
+  bind(texture);
+  ++drawCalls_;
+}
+
+void RenderSupport::drawQuad(const Texture* texture, const Matrix& m, double width, double height, unsigned rgb,
+                             double alpha) {
+  SDL_Texture* handle = nullptr;
+  float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+  if (texture) {
+    handle = texture->handle();
+    if (!handle) return;  // disposed or lost: nothing to show
+    const auto& region = texture->region();
+    const double rootWidth = texture->nativeWidth(), rootHeight = texture->nativeHeight();
+    u0 = static_cast<float>(region.x / rootWidth);
+    v0 = static_cast<float>(region.y / rootHeight);
+    u1 = static_cast<float>(region.right() / rootWidth);
+    v1 = static_cast<float>(region.bottom() / rootHeight);
+  }
+  if (!vertices_.empty() && handle != batchTexture_) flush();
+  batchTexture_ = handle;
+
+  const SDL_Color color{static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8), static_cast<Uint8>(rgb),
+                        static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255))};
+  const int base = static_cast<int>(vertices_.size());
+  auto vertex = [&](double x, double y, float u, float v) {
+    const Point p = m.apply(x, y);
+    vertices_.push_back(SDL_Vertex{{static_cast<float>(p.x), static_cast<float>(p.y)}, color, {u, v}});
+  };
+  vertex(0, 0, u0, v0);
+  vertex(width, 0, u1, v0);
+  vertex(0, height, u0, v1);
+  vertex(width, height, u1, v1);
+  const int quad[6] = {base, base + 1, base + 2, base + 1, base + 3, base + 2};
+  indices_.insert(indices_.end(), quad, quad + 6);
+}
+
+void RenderSupport::flush() {
+  if (vertices_.empty()) return;
+  bind(batchTexture_);
+  if (!batchTexture_) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                     static_cast<int>(indices_.size()));
+  ++drawCalls_;
+  vertices_.clear();
+  indices_.clear();
+}
+
+SDL_Texture* RenderSupport::target(int width, int height) {
+  const auto key = std::make_pair(width, height);
+  if (auto found = targets_.find(key); found != targets_.end()) return found->second;
+  SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+  if (!texture) return nullptr;
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  // A screen that changes size now and then should not pile up targets.
+  if (targets_.size() >= 4 && targetStack_.empty()) dropTargets();
+  targets_.emplace(key, texture);
+  return texture;
+}
+
+void RenderSupport::pushTarget(SDL_Texture* texture) {
+  flush();
+  targetStack_.push_back(SDL_GetRenderTarget(renderer_));
+  SDL_SetRenderTarget(renderer_, texture);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+  SDL_RenderClear(renderer_);
+}
+
+void RenderSupport::popTarget() {
+  flush();
+  if (targetStack_.empty()) return;
+  SDL_SetRenderTarget(renderer_, targetStack_.back());
+  targetStack_.pop_back();
+}
+
+SDL_Point RenderSupport::outputSize() const {
+  SDL_Point size{0, 0};
+  if (SDL_Texture* current = SDL_GetRenderTarget(renderer_)) {
+    SDL_QueryTexture(current, nullptr, nullptr, &size.x, &size.y);
+    return size;
+  }
+  SDL_RenderGetLogicalSize(renderer_, &size.x, &size.y);
+  if (size.x == 0 || size.y == 0) SDL_GetRendererOutputSize(renderer_, &size.x, &size.y);
+  return size;
+}
+
+void RenderSupport::dropTargets() {
+  for (auto& [size, texture] : targets_) SDL_DestroyTexture(texture);
+  targets_.clear();
+}
+
+}  // namespace zandle::display
