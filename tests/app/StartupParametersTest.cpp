@@ -31,8 +31,10 @@ class ProbedConfigurator : public app::AndroidApplicationConfigurator {
     keysAtStageSet = _params->keys();
     // Registered before the application's own listener, so it runs before the requester is made.
     auto context = core::app::Application::context();
-    onInitialized_ = platform::makeListener([this, context](platform::Event&) {
-      requesterAtInitialized = context->getRealization<IAdRequester>() != nullptr;
+    // Weak: the context holds this listener.
+    std::weak_ptr<core::IApplicationContext> weak = context;
+    onInitialized_ = platform::makeListener([this, weak](platform::Event&) {
+      requesterAtInitialized = weak.lock()->getRealization<IAdRequester>() != nullptr;
       initializedSeen = true;
     });
     context->addEventListener(core::modules::ApplicationContextEvent::EVENT_CONTEXT_INITIALIZED, onInitialized_);
