@@ -72,9 +72,9 @@ TEST(AndroidApplicationView, ScalesAndCentresTheRootByTheResolver) {
     int width, height;
     double scale, x, y;
   };
-  for (const Case& c : {Case{1080, 1920, 0.791789, 0, 149.208}, Case{720, 1280, 1.055718, 0, 99.472},
-                        Case{768, 1024, 1, 43, 0}, Case{1080, 1536, 0.75, 28.5, 0},
-                        Case{1080, 1535, 1.499023, 28.833, 0}}) {
+  for (const Case& c :
+       {Case{1080, 1920, 0.791789, 0, 149.208}, Case{720, 1280, 1.055718, 0, 99.472}, Case{768, 1024, 1, 43, 0},
+        Case{1080, 1536, 0.75, 28.5, 0}, Case{1080, 1535, 1.499023, 28.833, 0}}) {
     SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
     FittedView fitted(c.width, c.height);
     const auto& root = fitted.view->sceneView();

@@ -34,17 +34,18 @@ struct ResolutionCase {
 
 TEST(AndroidApplicationConfigurator, ListsTheTwelveModulesAndTheFiveParameters) {
   app::AndroidApplicationConfigurator configurator;
-  const std::vector<std::string> expected = {
-      "AnimationModule",  "AssetsModule",       "EventBusModule",     "FSMModule",
-      "GUI MODULE",       "LocalizationModule", "PanelManagerModule", "PoolManagerModule",
-      "SoundManagerModule", "StorageModule",    "EncryptionModule",   "AnalyticModule"};
+  const std::vector<std::string> expected = {"AnimationModule",    "AssetsModule",      "EventBusModule",
+                                             "FSMModule",          "GUI MODULE",        "LocalizationModule",
+                                             "PanelManagerModule", "PoolManagerModule", "SoundManagerModule",
+                                             "StorageModule",      "EncryptionModule",  "AnalyticModule"};
   EXPECT_EQ(moduleNames(configurator), expected);
 
   auto params = configurator.getModulesParameteres();
   EXPECT_EQ(params, configurator.getModulesParameteres());
-  const std::vector<std::string> keys = {"param.EventBusModule.usePoolManager", "param.LocalizationModule.BaseAppLocation",
-                                         "param.LocalizationModule.DefaultLocale",
-                                         "param.LocalizationManager.CurrentLocale", "param.StorgeModule.localStoreName"};
+  const std::vector<std::string> keys = {
+      "param.EventBusModule.usePoolManager", "param.LocalizationModule.BaseAppLocation",
+      "param.LocalizationModule.DefaultLocale", "param.LocalizationManager.CurrentLocale",
+      "param.StorgeModule.localStoreName"};
   EXPECT_EQ(params->keys(), keys);
   EXPECT_EQ(params->getAs<bool>(keys[0]), true);
   EXPECT_EQ(params->getAs<std::string>(keys[1]), "assets/");
@@ -62,11 +63,8 @@ TEST(AndroidApplicationConfigurator, ListsTheTwelveModulesAndTheFiveParameters) 
 
 TEST(AndroidApplicationConfigurator, ResolvesTheTextureSetScaleAndMarginsFromTheStage) {
   const std::vector<ResolutionCase> cases = {
-      {1080, 1920, 2, 0.791789, 0, 188.444},
-      {720, 1280, 1, 1.055718, 0, 94.222},
-      {768, 1024, 1, 1, 43, 0},
-      {1080, 1536, 2, 0.75, 38, 0},
-      {1080, 1535, 1, 1.499023, 19.234, 0},
+      {1080, 1920, 2, 0.791789, 0, 188.444}, {720, 1280, 1, 1.055718, 0, 94.222},  {768, 1024, 1, 1, 43, 0},
+      {1080, 1536, 2, 0.75, 38, 0},          {1080, 1535, 1, 1.499023, 19.234, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
@@ -170,7 +168,8 @@ TEST(ApplicationConfigurator, AnalyticsStartRecordCarriesTheSessionAndSettings) 
   ASSERT_TRUE(record.sessionInfo());
   EXPECT_EQ(record.sessionInfo()->appVersion(), "v 1.0.0.0");
   EXPECT_TRUE(std::regex_match(record.sessionInfo()->appId(), std::regex("[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}")));
-  EXPECT_TRUE(std::regex_match(record.sessionInfo()->hostId(), std::regex("[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}")));
+  EXPECT_TRUE(
+      std::regex_match(record.sessionInfo()->hostId(), std::regex("[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}")));
   ASSERT_TRUE(record.sessionInfo()->sessionId());
   EXPECT_TRUE(std::regex_match(*record.sessionInfo()->sessionId(),
                                std::regex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")));

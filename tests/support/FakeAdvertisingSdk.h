@@ -57,7 +57,9 @@ class FakeAdvertisingSdk : public platform::ads::IAdvertisingSdk {
 // Installs a fake SDK for one test and puts the stand-in back afterwards.
 class ScopedAdvertisingSdk {
  public:
-  ScopedAdvertisingSdk() : sdk_(std::make_shared<FakeAdvertisingSdk>()) { platform::ads::AdvertisingSdk::install(sdk_); }
+  ScopedAdvertisingSdk() : sdk_(std::make_shared<FakeAdvertisingSdk>()) {
+    platform::ads::AdvertisingSdk::install(sdk_);
+  }
   ~ScopedAdvertisingSdk() { platform::ads::AdvertisingSdk::install(nullptr); }
   ScopedAdvertisingSdk(const ScopedAdvertisingSdk&) = delete;
   ScopedAdvertisingSdk& operator=(const ScopedAdvertisingSdk&) = delete;

@@ -16,7 +16,9 @@ namespace {
 
 constexpr double FRAME_MS = 1000.0 / 60;
 
-std::string absolutePath(const std::string& path) { return std::filesystem::absolute(path).lexically_normal().string(); }
+std::string absolutePath(const std::string& path) {
+  return std::filesystem::absolute(path).lexically_normal().string();
+}
 
 }  // namespace
 

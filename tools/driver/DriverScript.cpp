@@ -18,11 +18,11 @@ struct Syntax {
 };
 
 constexpr Syntax SYNTAX[] = {
-    {"wait", ScriptCommand::Kind::Wait, "n"},         {"frames", ScriptCommand::Kind::Frames, "n"},
-    {"down", ScriptCommand::Kind::Down, "xy"},        {"move", ScriptCommand::Kind::Move, "xy"},
-    {"up", ScriptCommand::Kind::Up, "xy"},            {"tap", ScriptCommand::Kind::Tap, "xy"},
-    {"key", ScriptCommand::Kind::Key, "key"},         {"deactivate", ScriptCommand::Kind::Deactivate, ""},
-    {"activate", ScriptCommand::Kind::Activate, ""},  {"shot", ScriptCommand::Kind::Shot, "path"},
+    {"wait", ScriptCommand::Kind::Wait, "n"},        {"frames", ScriptCommand::Kind::Frames, "n"},
+    {"down", ScriptCommand::Kind::Down, "xy"},       {"move", ScriptCommand::Kind::Move, "xy"},
+    {"up", ScriptCommand::Kind::Up, "xy"},           {"tap", ScriptCommand::Kind::Tap, "xy"},
+    {"key", ScriptCommand::Kind::Key, "key"},        {"deactivate", ScriptCommand::Kind::Deactivate, ""},
+    {"activate", ScriptCommand::Kind::Activate, ""}, {"shot", ScriptCommand::Kind::Shot, "path"},
     {"quit", ScriptCommand::Kind::Quit, ""},
 };
 

@@ -61,7 +61,8 @@ std::shared_ptr<IRealizationProvider> ApplicationConfigurator::getRealizationPro
   return std::shared_ptr<IRealizationProvider>(static_cast<IRealizationProvider*>(this), [](IRealizationProvider*) {});
 }
 
-void ApplicationConfigurator::addRealizationByName(const std::string& qualifiedName, std::shared_ptr<IService> service) {
+void ApplicationConfigurator::addRealizationByName(const std::string& qualifiedName,
+                                                   std::shared_ptr<IService> service) {
   _realizations.put(qualifiedName, std::move(service));
 }
 
@@ -89,9 +90,9 @@ void ApplicationConfigurator::setAnalyticParameters(IApplicationView& view) {
   auto session = std::make_shared<SessionInfo>(APP_VERSION, getAnalyticsAppId(), getAnalyticsHostId(), newGuid());
   auto settings = Settings::Default();
   settings->setUsePersistentStorage(false);
-  auto info = std::make_shared<xelor::XLInfo>(session, secureServerUrl(getAnalyticsServerUrl()),
-                                              &ValidationOptions::Silent, settings, view.nativeStage(),
-                                              InputState::Mouse());
+  auto info =
+      std::make_shared<xelor::XLInfo>(session, secureServerUrl(getAnalyticsServerUrl()), &ValidationOptions::Silent,
+                                      settings, view.nativeStage(), InputState::Mouse());
   _params->put("xelorAnalytic", info);
 }
 

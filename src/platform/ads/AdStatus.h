@@ -19,10 +19,9 @@ struct AdStatus {
   static constexpr const char* ERROR = "error";
   static constexpr const char* LOADED = "loaded";
 
-  static constexpr std::array<const char*, 12> ALL = {CLICK,     FAILED,         HIDE,          SHOW,
-                                                      FETCH_FAILED, AVAILABLE, INCENTIVE_COMPLETED,
-                                                      INCENTIVE_INCOMPLETE, AUDIO_FINISHED, AUDIO_STARTED,
-                                                      ERROR,     LOADED};
+  static constexpr std::array<const char*, 12> ALL = {
+      CLICK,          FAILED,        HIDE,  SHOW,  FETCH_FAILED, AVAILABLE, INCENTIVE_COMPLETED, INCENTIVE_INCOMPLETE,
+      AUDIO_FINISHED, AUDIO_STARTED, ERROR, LOADED};
 };
 
 }  // namespace zandle::platform::ads

@@ -42,7 +42,8 @@ class SdlWindow : public ::testing::Test {
   }
 
   std::vector<std::string> seen;
-  platform::Listener recorder = platform::makeListener([this](platform::Event& event) { seen.push_back(event.type()); });
+  platform::Listener recorder =
+      platform::makeListener([this](platform::Event& event) { seen.push_back(event.type()); });
   std::unique_ptr<platform::Runtime> runtime;
   Uint32 windowId = 0;
 };

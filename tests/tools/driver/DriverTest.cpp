@@ -73,8 +73,8 @@ TEST(DriverOptions, ParsesEveryOptionAndRejectsMistakes) {
   EXPECT_EQ(defaults.frames, 0);
 
   const std::vector<std::vector<std::string>> bad = {
-      {"--frames"}, {"--frames", "-1"}, {"--frames", "ten"}, {"--size", "720"}, {"--size", "0x10"},
-      {"--size", "720x1280x3"}, {"--size", "99999x10"}, {"--bogus"}};
+      {"--frames"},       {"--frames", "-1"},       {"--frames", "ten"},    {"--size", "720"},
+      {"--size", "0x10"}, {"--size", "720x1280x3"}, {"--size", "99999x10"}, {"--bogus"}};
   for (const auto& arguments : bad) EXPECT_THROW(DriverOptions::parse(arguments), UsageError) << arguments[0];
 }
 
@@ -98,8 +98,8 @@ TEST(DriverScript, ParsesEachCommand) {
 }
 
 TEST(DriverScript, RejectsMalformedLinesNamingThem) {
-  const std::vector<std::string> bad = {"jump 1 2", "wait", "wait -5", "wait soon", "frames 1.5", "tap 1",
-                                        "tap 1 2 3", "down x 2", "key NoSuchKey", "quit now", "shot"};
+  const std::vector<std::string> bad = {"jump 1 2",  "wait",     "wait -5",       "wait soon", "frames 1.5", "tap 1",
+                                        "tap 1 2 3", "down x 2", "key NoSuchKey", "quit now",  "shot"};
   for (const auto& line : bad) {
     try {
       parse("frames 1\n" + line + "\n");
@@ -111,10 +111,10 @@ TEST(DriverScript, RejectsMalformedLinesNamingThem) {
 }
 
 TEST_F(DriverRun, RunsTheScriptLogsEachCommandAndWritesScreenshots) {
-  const int code = runDriver("--size 360x640 --frames 10 --script " + (dir_ / "script.txt").string() + " --log " +
-                                 (dir_ / "log.txt").string() + " --screenshot " + (dir_ / "end.png").string(),
-                             "wait 100\ntap 10 10\nkey Escape\ndeactivate\nactivate\nshot " +
-                                 (dir_ / "mid.png").string() + "\nframes 2\n");
+  const int code = runDriver(
+      "--size 360x640 --frames 10 --script " + (dir_ / "script.txt").string() + " --log " +
+          (dir_ / "log.txt").string() + " --screenshot " + (dir_ / "end.png").string(),
+      "wait 100\ntap 10 10\nkey Escape\ndeactivate\nactivate\nshot " + (dir_ / "mid.png").string() + "\nframes 2\n");
   ASSERT_EQ(code, 0) << readFile(dir_ / "stderr.txt");
   const std::string log = readFile(dir_ / "log.txt");
   EXPECT_NE(log.find("--- Game is starting now ---"), std::string::npos);
