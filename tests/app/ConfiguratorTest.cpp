@@ -188,3 +188,23 @@ TEST(ApplicationConfigurator, AnalyticsStartRecordCarriesTheSessionAndSettings) 
   auto second = configurator.getModulesParameteres()->getAs<std::shared_ptr<xelor::XLInfo>>("xelorAnalytic");
   EXPECT_NE((*second)->sessionInfo()->sessionId(), record.sessionInfo()->sessionId());
 }
+
+#if __has_include("setting/GameConstants.h") && __has_include("setting/AssetsHelper.h") && \
+                                                              __has_include("game/gameplay/tile/TileConstants.h")
+#include "game/gameplay/tile/TileConstants.h"
+#include "setting/AssetsHelper.h"
+#include "setting/GameConstants.h"
+
+TEST(AndroidApplicationConfigurator, HandsTheTextureSetToTheGameplayConstants) {
+  for (auto [height, set] : {std::pair{1920, 2}, std::pair{1280, 1}}) {
+    auto stage = std::make_shared<platform::NativeStage>();
+    stage->setSize(1080, height);
+    app::AndroidApplicationConfigurator configurator;
+    configurator.setStage(stage);
+    EXPECT_EQ(setting::AssetsHelper::resolutionIndex, set);
+    EXPECT_EQ(game::TileConstants::texturesSetIndex(), set);
+    EXPECT_EQ(setting::GameConstants::SCREEN_WIDTH(), 682 * set);
+    EXPECT_EQ(setting::GameConstants::SCREEN_HEIGHT(), 1024 * set);
+  }
+}
+#endif
