@@ -138,6 +138,7 @@ TEST_F(DriverRun, ExitsNonZeroWithTheReason) {
   EXPECT_EQ(runDriver("--assets " + (dir_ / "none").string()), 2);
   EXPECT_EQ(runDriver("--frames 2 --screenshot " + (dir_ / "no/such/folder/x.png").string()), 3);
   EXPECT_NE(readFile(dir_ / "stderr.txt").find("cannot write"), std::string::npos);
+  EXPECT_EQ(runDriver("--real-clock --frames 3"), 0);
   // Quitting from the script ends it early and well.
   EXPECT_EQ(runDriver("--script " + (dir_ / "script.txt").string(), "frames 3\nquit\nfly\n"), 2);
   EXPECT_EQ(runDriver("--script " + (dir_ / "script.txt").string(), "frames 3\nquit\nframes 3\n"), 0);
