@@ -25,10 +25,10 @@ using namespace zandle;
 platform::Bitmap pattern(int width, int height, unsigned seed) {
   platform::Bitmap bitmap{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4)};
   for (int i = 0; i < width * height; ++i) {
-    bitmap.rgba[i * 4 + 0] = static_cast<std::uint8_t>(i * 7 + seed);
-    bitmap.rgba[i * 4 + 1] = static_cast<std::uint8_t>(i * 13 + seed * 3);
-    bitmap.rgba[i * 4 + 2] = static_cast<std::uint8_t>(i * 5 + seed * 7);
-    bitmap.rgba[i * 4 + 3] = 255;
+    bitmap.pixels[i * 4 + 0] = static_cast<std::uint8_t>(i * 7 + seed);
+    bitmap.pixels[i * 4 + 1] = static_cast<std::uint8_t>(i * 13 + seed * 3);
+    bitmap.pixels[i * 4 + 2] = static_cast<std::uint8_t>(i * 5 + seed * 7);
+    bitmap.pixels[i * 4 + 3] = 255;
   }
   return bitmap;
 }

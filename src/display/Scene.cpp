@@ -157,8 +157,8 @@ platform::Bitmap Scene::capture() {
   started_ = wasStarted;
   if (auto* canvas = runtime_.backend().overlayCanvas()) runtime_.stage()->drawOverlay(*canvas);
   SDL_GetRendererOutputSize(renderer, &bitmap.width, &bitmap.height);
-  bitmap.rgba.resize(static_cast<std::size_t>(bitmap.width) * bitmap.height * 4);
-  if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.rgba.data(), bitmap.width * 4) != 0) {
+  bitmap.pixels.resize(static_cast<std::size_t>(bitmap.width) * bitmap.height * 4);
+  if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), bitmap.width * 4) != 0) {
     platform::Diagnostics::write(std::string("Cannot read the screen: ") + SDL_GetError());
     return {};
   }
@@ -167,8 +167,8 @@ platform::Bitmap Scene::capture() {
 
 bool Scene::saveScreenshot(const std::string& path) {
   platform::Bitmap bitmap = capture();
-  if (bitmap.rgba.empty()) return false;
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(bitmap.rgba.data(), bitmap.width, bitmap.height, 32,
+  if (bitmap.pixels.empty()) return false;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(bitmap.pixels.data(), bitmap.width, bitmap.height, 32,
                                                             bitmap.width * 4, SDL_PIXELFORMAT_RGBA32);
   const bool saved = surface && IMG_SavePNG(surface, path.c_str()) == 0;
   if (!saved) platform::Diagnostics::write("Cannot save the screenshot " + path + ": " + SDL_GetError());

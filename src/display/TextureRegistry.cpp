@@ -11,9 +11,9 @@ namespace {
 
 void checkBitmap(const platform::Bitmap& bitmap) {
   if (bitmap.width <= 0 || bitmap.height <= 0 ||
-      bitmap.rgba.size() < static_cast<std::size_t>(bitmap.width) * static_cast<std::size_t>(bitmap.height) * 4)
+      bitmap.pixels.size() < static_cast<std::size_t>(bitmap.width) * static_cast<std::size_t>(bitmap.height) * 4)
     throw std::invalid_argument("Unusable bitmap of " + std::to_string(bitmap.width) + "x" +
-                                std::to_string(bitmap.height) + " with " + std::to_string(bitmap.rgba.size()) +
+                                std::to_string(bitmap.height) + " with " + std::to_string(bitmap.pixels.size()) +
                                 " bytes");
 }
 
@@ -59,7 +59,7 @@ void TextureRegistry::upload(Texture& root, const platform::Bitmap& bitmap) {
                                 std::to_string(root.nativeHeight_));
   if (root.disposed_) return;
   if (!root.handle_) root.handle_ = makeHandle(root.nativeWidth_, root.nativeHeight_);
-  if (SDL_UpdateTexture(root.handle_, nullptr, bitmap.rgba.data(), bitmap.width * 4) != 0)
+  if (SDL_UpdateTexture(root.handle_, nullptr, bitmap.pixels.data(), bitmap.width * 4) != 0)
     throw std::runtime_error(std::string("Cannot upload a texture: ") + SDL_GetError());
 }
 

@@ -5,11 +5,11 @@
 
 namespace zandle::platform {
 
-// Decoded pixels: `width` × `height` RGBA bytes, rows from the top, not premultiplied.
+// A decoded picture: RGBA, four bytes per pixel, rows from the top, no padding between rows.
 struct Bitmap {
   int width = 0;
   int height = 0;
-  std::vector<std::uint8_t> rgba;
+  std::vector<std::uint8_t> pixels;
 };
 
 }  // namespace zandle::platform

@@ -37,7 +37,7 @@ void SdlNativeCanvas::releaseTextures() {
 void SdlNativeCanvas::drawBitmap(const std::shared_ptr<const Bitmap>& bitmap, double x, double y, double width,
                                  double height, double alpha) {
   if (!bitmap || bitmap->width <= 0 || bitmap->height <= 0 ||
-      bitmap->rgba.size() < static_cast<std::size_t>(bitmap->width) * static_cast<std::size_t>(bitmap->height) * 4)
+      bitmap->pixels.size() < static_cast<std::size_t>(bitmap->width) * static_cast<std::size_t>(bitmap->height) * 4)
     return;
   // Copies of bitmaps that are gone are dropped; a new bitmap at a reused address is not mistaken for one.
   for (auto at = textures_.begin(); at != textures_.end();) {
@@ -57,7 +57,7 @@ void SdlNativeCanvas::drawBitmap(const std::shared_ptr<const Bitmap>& bitmap, do
       textures_.erase(bitmap.get());
       return;
     }
-    SDL_UpdateTexture(cached.texture, nullptr, bitmap->rgba.data(), bitmap->width * 4);
+    SDL_UpdateTexture(cached.texture, nullptr, bitmap->pixels.data(), bitmap->width * 4);
     SDL_SetTextureBlendMode(cached.texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(cached.texture, SDL_ScaleModeLinear);
   }

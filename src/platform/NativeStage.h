@@ -15,9 +15,10 @@ class INativeCanvas {
  public:
   virtual ~INativeCanvas() = default;
   virtual void fillRect(double x, double y, double width, double height, unsigned rgb, double alpha) = 0;
-  // Draws the bitmap stretched over the rectangle. The canvas may keep a GPU copy while the bitmap lives.
-  virtual void drawBitmap(const std::shared_ptr<const Bitmap>& bitmap, double x, double y, double width, double height,
-                          double alpha) = 0;
+  // Draws the bitmap stretched over the rectangle. The canvas may keep a GPU copy while the bitmap lives;
+  // a canvas that cannot show pictures leaves them out.
+  virtual void drawBitmap(const std::shared_ptr<const Bitmap>& /*bitmap*/, double /*x*/, double /*y*/,
+                          double /*width*/, double /*height*/, double /*alpha*/) {}
   // The GPU copies are gone (a lost context): make them again when next drawn.
   virtual void releaseTextures() {}
 };

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "app/AndroidApplicationStarter.h"
+#include "core/app/Application.h"
 #include "core/common/ErrorLog.h"
+#include "core/eventbus/ITovEventBus.h"
 #include "game/Game.h"
 #include "platform/Diagnostics.h"
 #include "support/TestRuntime.h"
@@ -65,9 +67,20 @@ TEST(Startup, RunsFromTheRootObjectToTheRunningGame) {
     rt.turns(30, 33);
     EXPECT_EQ(game->logicSteps() - before, 30);
 
+    auto bus = core::app::Application::context()->getRealization<core::eventbus::ITovEventBus>();
+    ASSERT_NE(bus, nullptr);
+    std::vector<std::string> appEvents;
+    auto onAppEvent = platform::makeListener([&](platform::Event& event) { appEvents.push_back(event.type()); });
+    bus->addEventListener("event.app.deactivateApp", onAppEvent);
+    bus->addEventListener("event.app.activateApp", onAppEvent);
+    rt.stage()->setActive(false);
+    rt.stage()->setActive(true);
+
     // Closing: deactivate first (the game pauses), then an orderly teardown.
     rt.runtime().requestQuit(0);
     EXPECT_TRUE(game->isPaused());
+    EXPECT_EQ(appEvents,
+              (std::vector<std::string>{"event.app.deactivateApp", "event.app.activateApp", "event.app.deactivateApp"}));
     starter->shutdown();
   }
   platform::Diagnostics::resetSink();

@@ -17,7 +17,7 @@ inline ::testing::AssertionResult matchesExpected(const platform::Bitmap& actual
   const std::string path = std::string(ZANDLE_DISPLAY_EXPECTED_DIR) + "/" + name + ".png";
   if (const char* update = std::getenv("ZANDLE_UPDATE_EXPECTED"); update && std::string(update) == "1") {
     auto copy = actual;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(copy.rgba.data(), copy.width, copy.height, 32,
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(copy.pixels.data(), copy.width, copy.height, 32,
                                                               copy.width * 4, SDL_PIXELFORMAT_RGBA32);
     const bool saved = surface && IMG_SavePNG(surface, path.c_str()) == 0;
     if (surface) SDL_FreeSurface(surface);
@@ -37,7 +37,7 @@ inline ::testing::AssertionResult matchesExpected(const platform::Bitmap& actual
     for (int y = 0; y < actual.height; ++y) {
       const auto* row = static_cast<const std::uint8_t*>(expected->pixels) + y * expected->pitch;
       for (int x = 0; x < actual.width * 4; ++x) {
-        const int diff = std::abs(int(row[x]) - int(actual.rgba[(y * actual.width) * 4 + x]));
+        const int diff = std::abs(int(row[x]) - int(actual.pixels[(y * actual.width) * 4 + x]));
         if (diff > worst) {
           worst = diff;
           worstX = x / 4;
@@ -55,7 +55,7 @@ inline ::testing::AssertionResult matchesExpected(const platform::Bitmap& actual
 
 // One pixel of a capture as 0xRRGGBB.
 inline unsigned pixelAt(const platform::Bitmap& bitmap, int x, int y) {
-  const auto* p = &bitmap.rgba[(static_cast<std::size_t>(y) * bitmap.width + x) * 4];
+  const auto* p = &bitmap.pixels[(static_cast<std::size_t>(y) * bitmap.width + x) * 4];
   return (unsigned(p[0]) << 16) | (unsigned(p[1]) << 8) | p[2];
 }
 

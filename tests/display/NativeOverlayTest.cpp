@@ -31,6 +31,9 @@ TEST_F(NativeOverlayTest, BitmapsAndFillsDrawAboveTheSceneThroughTheirContainers
   EXPECT_EQ(pixelAt(shot, 50, 10), 0xFF0000u);
   EXPECT_EQ(pixelAt(shot, 50, 20), 0x0000FFu);
   EXPECT_DOUBLE_EQ(view->width(), 56);
+  // After a lost context the overlay's pictures are uploaded again.
+  scene_->simulateContextLoss();
+  EXPECT_EQ(pixelAt(scene_->capture(), 50, 10), 0xFF0000u);
 
   // The tweening library moves native objects too.
   splash->alpha = 1;

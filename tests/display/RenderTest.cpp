@@ -21,8 +21,8 @@ class RenderTest : public SceneFixture {
     for (int y = 0; y < 16; ++y) {
       for (int x = 0; x < 16; ++x) {
         const unsigned rgb = y < 8 ? (x < 8 ? 0xFF0000 : 0x00FF00) : (x < 8 ? 0x0000FF : 0xFFFFFF);
-        bitmap.rgba.insert(bitmap.rgba.end(),
-                           {std::uint8_t(rgb >> 16), std::uint8_t(rgb >> 8), std::uint8_t(rgb), 255});
+        bitmap.pixels.insert(bitmap.pixels.end(),
+                             {std::uint8_t(rgb >> 16), std::uint8_t(rgb >> 8), std::uint8_t(rgb), 255});
       }
     }
     return Texture::fromBitmapData(bitmap);
@@ -75,7 +75,7 @@ TEST_F(RenderTest, AClipShowsItsCurrentFrame) {
   platform::Bitmap sheet = solid(48, 16, 0xFF0000);
   for (int y = 0; y < 16; ++y) {
     for (int x = 16; x < 48; ++x) {
-      auto* p = &sheet.rgba[(y * 48 + x) * 4];
+      auto* p = &sheet.pixels[(y * 48 + x) * 4];
       p[0] = x < 32 ? 0 : 0;
       p[1] = x < 32 ? 255 : 0;
       p[2] = x < 32 ? 0 : 255;

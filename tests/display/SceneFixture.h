@@ -25,12 +25,12 @@ class SceneFixture : public ::testing::Test {
   // A bitmap of one colour (0xRRGGBB) and alpha.
   static platform::Bitmap solid(int width, int height, unsigned rgb, std::uint8_t alpha = 255) {
     platform::Bitmap bitmap{width, height, {}};
-    bitmap.rgba.reserve(static_cast<std::size_t>(width) * height * 4);
+    bitmap.pixels.reserve(static_cast<std::size_t>(width) * height * 4);
     for (int i = 0; i < width * height; ++i) {
-      bitmap.rgba.push_back(static_cast<std::uint8_t>(rgb >> 16));
-      bitmap.rgba.push_back(static_cast<std::uint8_t>(rgb >> 8));
-      bitmap.rgba.push_back(static_cast<std::uint8_t>(rgb));
-      bitmap.rgba.push_back(alpha);
+      bitmap.pixels.push_back(static_cast<std::uint8_t>(rgb >> 16));
+      bitmap.pixels.push_back(static_cast<std::uint8_t>(rgb >> 8));
+      bitmap.pixels.push_back(static_cast<std::uint8_t>(rgb));
+      bitmap.pixels.push_back(alpha);
     }
     return bitmap;
   }

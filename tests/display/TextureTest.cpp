@@ -107,8 +107,8 @@ TEST_F(TextureTest, AfterAContextLossRootsComeBackInPlaceWithTheirHooksAndTheDat
   // The region shows the uploaded pixels.
   const auto shot = scene_->capture();
   const std::size_t at = (4 * 64 + 4) * 4;
-  EXPECT_EQ(shot.rgba[at], 0);
-  EXPECT_EQ(shot.rgba[at + 1], 255);
+  EXPECT_EQ(shot.pixels[at], 0);
+  EXPECT_EQ(shot.pixels[at + 1], 255);
   // The runtime's reset hook takes the same path.
   runtime_.runtime().hooks().restoreContext();
   EXPECT_EQ(restored, 2);

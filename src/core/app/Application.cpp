@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/app/IScreenResolutionResolver.h"
+#include "core/assets/fileManager/IFileManager.h"
 #include "core/common/ErrorLog.h"
 #include "core/common/Logger.h"
 #include "core/modules/events/ApplicationContextEvent.h"
@@ -92,6 +93,11 @@ void Application::handleAppContextInitialized() {
   auto context = staticContext();
   context->removeEventListener(modules::ApplicationContextEvent::EVENT_CONTEXT_INITIALIZED, onContextInitialized_);
   if (auto provider = _configurator->getRealizationProvider()) provider->init(context.get());
+  // Packaged files resolve under the runtime's assets root, the folder the application was loaded from.
+  if (auto fileManager = context->getRealization<assets::IFileManager>())
+    fileManager->rootPath(applicationBaseUrl());
+  else
+    ErrorLog::add("No file manager is configured");
   _preloaderManager = _configurator->getPreloadManager(context.get());
   _preloaderManager->addEventListener(platform::Event::COMPLETE, onPreloadComplete_);
   if (auto preloaderView = _preloaderManager->getView()) {
@@ -101,6 +107,8 @@ void Application::handleAppContextInitialized() {
   }
   _preloaderManager->initialize();
 }
+
+std::string Application::applicationBaseUrl() { return ""; }
 
 void Application::handlePreloadComplete() {
   auto manager = _preloaderManager;

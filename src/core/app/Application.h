@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "core/ApplicationContext.h"
 #include "core/app/IApplicationConfigurator.h"
@@ -37,6 +38,10 @@ class Application : public std::enable_shared_from_this<Application> {
   // One turn of the main loop; the handler of the native stage's frame event.
   void mainLoop();
   double nextGameTick() const { return _nextGameTick; }
+
+  // Where the application was loaded from, as the base of relative file paths: the packaged files sit
+  // under the runtime's assets root, so the base adds nothing to them.
+  static std::string applicationBaseUrl();
 
  private:
   void handleSceneInitializationComplete();

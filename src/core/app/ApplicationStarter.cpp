@@ -2,6 +2,7 @@
 
 #include "core/app/ApplicationEvent.h"
 #include "core/app/preloader/SoundManagerInitializationAction.h"
+#include "core/eventbus/ITovEventBus.h"
 
 namespace zandle::core::app {
 
@@ -59,8 +60,11 @@ void ApplicationStarter::handleActivation(bool active) {
     application_->game()->resume();
   else
     application_->game()->pause();
-  // The event bus joins once it exists; until then only the game hears of it.
-  (void)eventBus_;
+  // The bus is looked up once, on the first such change that finds a game; without one only the game hears.
+  if (!eventBus_ && Application::context()) eventBus_ = Application::context()->getRealization<eventbus::ITovEventBus>();
+  if (eventBus_)
+    eventBus_->dispatchEvent(
+        std::make_shared<ApplicationEvent>(active ? ApplicationEvent::ACTIVATE_APP : ApplicationEvent::DEACTIVATE_APP));
 }
 
 void ApplicationStarter::shutdown() {
@@ -70,6 +74,7 @@ void ApplicationStarter::shutdown() {
     stage->removeEventListener(platform::Event::ACTIVATE, onActivate_);
     stage->removeEventListener(platform::Event::DEACTIVATE, onDeactivate_);
   }
+  eventBus_.reset();
   if (application_) {
     application_->destroy();
     application_.reset();

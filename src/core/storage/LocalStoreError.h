@@ -1,0 +1,13 @@
+#pragma once
+
+#include <stdexcept>
+
+namespace zandle::core::storage {
+
+// The local store could not be opened, read or written.
+class LocalStoreError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+}  // namespace zandle::core::storage
