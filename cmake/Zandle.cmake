@@ -46,10 +46,13 @@ function(zandle_add_test name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} zandle_test_support GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  # The baked assets root reaches the tests as a definition: discovered tests take one environment
+  # entry only, and the Makefile sets the SDL drivers for the whole run.
+  target_compile_definitions(${name} PRIVATE ZANDLE_TEST_ASSETS_DIR="${ZANDLE_ASSETS_DIR}")
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;ZANDLE_ASSETS_DIR=${ZANDLE_ASSETS_DIR}")
+    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy")
 endfunction()
 
 # zandle_add_bench(<name> SOURCES <file>... DEPS <target>...)

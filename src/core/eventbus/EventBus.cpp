@@ -48,8 +48,7 @@ void EventBus::purge() noexcept {
   listsToPurge_.clear();
 }
 
-bool EventBus::addEventListener(const std::string& type, const platform::Listener& listener,
-                                const std::string& topic) {
+bool EventBus::addEventListener(const std::string& type, const platform::Listener& listener, const std::string& topic) {
   return add(topics_[topic].byType[type], listener);
 }
 

@@ -18,10 +18,13 @@ namespace zandle::core::eventbus {
 // marked records are dropped when the outermost dispatch ends, also when a listener throws.
 class EventBus {
  public:
+  EventBus() = default;
+  EventBus(const EventBus&) = delete;
+  EventBus& operator=(const EventBus&) = delete;
+
   bool addEventListener(const std::string& type, const platform::Listener& listener, const std::string& topic);
   void removeEventListener(const std::string& type, const platform::Listener& listener, const std::string& topic);
-  bool addEventClassListener(std::type_index eventClass, const platform::Listener& listener,
-                             const std::string& topic);
+  bool addEventClassListener(std::type_index eventClass, const platform::Listener& listener, const std::string& topic);
   void removeEventClassListener(std::type_index eventClass, const platform::Listener& listener,
                                 const std::string& topic);
   // Gives whether any listener was called.

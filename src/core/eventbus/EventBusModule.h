@@ -11,9 +11,7 @@ namespace zandle::core::eventbus {
 
 class EventBusModuleInfo : public core::modules::BaseModuleInfo {
  public:
-  explicit EventBusModuleInfo(const std::string& name) : BaseModuleInfo(name) {
-    _version = VERSION;
-  }
+  explicit EventBusModuleInfo(const std::string& name) : BaseModuleInfo(name) { _version = VERSION; }
 
  protected:
   static constexpr const char* VERSION = "1.0.4";

@@ -21,6 +21,8 @@ class EventBusProxy : public ITovEventBus {
 
   // The context outlives the bus (it owns the module that owns it).
   EventBusProxy(core::IApplicationContext* context, core::ParametersPtr parameters);
+  EventBusProxy(const EventBusProxy&) = delete;
+  EventBusProxy& operator=(const EventBusProxy&) = delete;
 
   bool addEventListener(const std::string& type, const platform::Listener& listener, bool useWeakReference = false,
                         const std::string& topic = NO_TOPIC) override;

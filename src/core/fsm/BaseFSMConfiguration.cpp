@@ -24,8 +24,7 @@ void BaseFSMConfiguration::validate() const {
     for (std::size_t j = 0; j < states_.size(); ++j) {
       if (i == j) continue;
       if (!isState(states_[i]) || !isState(states_[j])) throw WrongStateError("State can't be null!");
-      if (states_[i]->name() == states_[j]->name())
-        throw WrongStateError("Duplication of state " + states_[i]->name());
+      if (states_[i]->name() == states_[j]->name()) throw WrongStateError("Duplication of state " + states_[i]->name());
     }
   }
   if (transitions_.empty()) throw WrongStateError("You need to add at least one transition");
@@ -35,9 +34,8 @@ void BaseFSMConfiguration::validate() const {
       throw WrongStateError("Transition can't contain null as states");
     const bool fromListed = isListed(transition->from());
     if (!fromListed || !isListed(transition->to()))
-      throw WrongStateError("Transition from " + transition->from()->name() + " state to " +
-                            transition->to()->name() + " state contains unknown " +
-                            (fromListed ? "'to'" : "'from'"));
+      throw WrongStateError("Transition from " + transition->from()->name() + " state to " + transition->to()->name() +
+                            " state contains unknown " + (fromListed ? "'to'" : "'from'"));
   }
   // A machine enters its initial state at once: it must be one of the listed states.
   if (!initialState_) throw StateNotFoundError("Initial state is not set");

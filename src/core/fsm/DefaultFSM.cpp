@@ -4,7 +4,7 @@
 
 #include "core/fsm/StateNotFoundError.h"
 #include "core/fsm/WrongStateError.h"
-#include "core/poolmanager/ObjectType.h"
+#include "core/poolmanager/QualifiedClassName.h"
 
 namespace zandle::core::fsm {
 
@@ -59,8 +59,8 @@ std::shared_ptr<IState> DefaultFSM::goToState(const std::string& stateName) {
   const std::shared_ptr<IState> from = currentState_;
   const std::string fromName = from ? from->name() : std::string();
   if (!from || transitions_.find(transitionKey(fromName, stateName)) == transitions_.end())
-    throw WrongStateError("Wrong transition from state " + fromName + " to state " + stateName + " in FSM(" +
-                          name_ + ")");
+    throw WrongStateError("Wrong transition from state " + fromName + " to state " + stateName + " in FSM(" + name_ +
+                          ")");
   announce(FSMEvent::BEFORE_STATE_CHANGE, from, target);
   from->exit();
   currentState_ = target;

@@ -2,7 +2,7 @@
 
 #include "core/fsm/DefaultFSM.h"
 #include "core/fsm/FSMEvent.h"
-#include "core/poolmanager/ObjectType.h"
+#include "core/poolmanager/QualifiedClassName.h"
 
 namespace zandle::core::fsm {
 

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "core/poolmanager/ObjectType.h"
+#include "core/poolmanager/QualifiedClassName.h"
 #include "core/poolmanager/exceptions/DuplicateItemInPoolError.h"
 #include "core/poolmanager/exceptions/PoolNotRegistredError.h"
 
@@ -57,8 +57,8 @@ std::shared_ptr<IPoolable> DefaultPoolManagerImplementation::getObject(const std
     for (int i = 0; factory && i < pool->increment(); ++i)
       if (auto made = factory->createObject(pool->objectType(), pool->objectInfo())) pool->push(std::move(made));
     if (pool->isEmpty())
-      throw std::runtime_error("Pool with id=" + id + (factory ? " got no object from its factory"
-                                                               : " has lost its factory"));
+      throw std::runtime_error("Pool with id=" + id +
+                               (factory ? " got no object from its factory" : " has lost its factory"));
   }
   std::shared_ptr<IPoolable> object = pool->pop();
   object->onGetFromPool();

@@ -11,9 +11,7 @@ namespace zandle::core::poolmanager {
 
 class PoolManagerModuleInfo : public core::modules::BaseModuleInfo {
  public:
-  explicit PoolManagerModuleInfo(const std::string& name) : BaseModuleInfo(name) {
-    _version = VERSION;
-  }
+  explicit PoolManagerModuleInfo(const std::string& name) : BaseModuleInfo(name) { _version = VERSION; }
 
  protected:
   static constexpr const char* VERSION = "1.0.0";

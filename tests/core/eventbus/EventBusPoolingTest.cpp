@@ -3,13 +3,14 @@
 #include <any>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "core/ApplicationContext.h"
 #include "core/eventbus/EventBusProxy.h"
 #include "core/poolmanager/IPoolManager.h"
-#include "core/poolmanager/ObjectType.h"
 #include "core/poolmanager/PoolManagerModule.h"
+#include "core/poolmanager/QualifiedClassName.h"
 #include "core/poolmanager/exceptions/PoolNotRegistredError.h"
 
 namespace zandle::core::eventbus {
@@ -46,6 +47,8 @@ struct PoolingCase {
   bool givenBack;
 };
 
+void PrintTo(const PoolingCase& c, std::ostream* out) { *out << c.name; }
+
 class EventBusPooling : public ::testing::TestWithParam<PoolingCase> {};
 
 TEST_P(EventBusPooling, PoolableEventsGoBackEmptiedOnlyWhenTheParameterIsTheBooleanTrue) {
@@ -75,16 +78,15 @@ TEST_P(EventBusPooling, PoolableEventsGoBackEmptiedOnlyWhenTheParameterIsTheBool
   EXPECT_EQ(pools->getObject(type, "p") == event, c.givenBack);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Parameters, EventBusPooling,
-    ::testing::Values(PoolingCase{"true", std::any(true), true, false, true},
-                      PoolingCase{"trueWithPoolManagerLater", std::any(true), true, true, true},
-                      PoolingCase{"false", std::any(false), true, false, false},
-                      PoolingCase{"text", std::any(std::string("true")), true, false, false},
-                      PoolingCase{"number", std::any(1), true, false, false},
-                      PoolingCase{"missing", std::nullopt, true, false, false},
-                      PoolingCase{"noDictionary", std::any(true), false, false, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Parameters, EventBusPooling,
+                         ::testing::Values(PoolingCase{"true", std::any(true), true, false, true},
+                                           PoolingCase{"trueWithPoolManagerLater", std::any(true), true, true, true},
+                                           PoolingCase{"false", std::any(false), true, false, false},
+                                           PoolingCase{"text", std::any(std::string("true")), true, false, false},
+                                           PoolingCase{"number", std::any(1), true, false, false},
+                                           PoolingCase{"missing", std::nullopt, true, false, false},
+                                           PoolingCase{"noDictionary", std::any(true), false, false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(EventBusPoolingErrors, AnEventOfNoPoolFailsAfterItsListenersRan) {
   ApplicationContext context;

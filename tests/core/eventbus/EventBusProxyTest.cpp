@@ -1,13 +1,14 @@
-#include "core/eventbus/EventBusProxy.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "core/eventbus/EventBusProxy.h"
 
 namespace zandle::core::eventbus {
 namespace {
@@ -44,30 +45,35 @@ std::shared_ptr<Event> makeEvent(Kind kind) {
 const char* typeOf(Kind kind) { return kind == Kind::A ? "a" : "b"; }
 std::type_index classOf(Kind kind) { return kind == Kind::A ? typeid(EventA) : typeid(EventB); }
 
-const Side kByType{
-    "byType",
-    [](EventBusProxy& bus, Kind k, const Listener& l, const std::string& t) { bus.addEventListener(typeOf(k), l, false, t); },
-    [](EventBusProxy& bus, Kind k, const Listener& l, const std::string& t) { bus.removeEventListener(typeOf(k), l, t); },
-    [](EventBusProxy& bus, Kind k, const std::string& t) { bus.dispatchEvent(makeEvent(k), t); }};
-const Side kByClass{
-    "byClass",
-    [](EventBusProxy& bus, Kind k, const Listener& l, const std::string& t) {
-      bus.addEventClassListener(classOf(k), l, false, t);
-    },
-    [](EventBusProxy& bus, Kind k, const Listener& l, const std::string& t) {
-      bus.removeEventClassListener(classOf(k), l, t);
-    },
-    [](EventBusProxy& bus, Kind k, const std::string& t) { bus.dispatchEvent(makeEvent(k), t); }};
-const Side kScene{
-    "scene",
-    [](EventBusProxy& bus, Kind k, const Listener& l, const std::string& t) { bus.addSceneEventListener(typeOf(k), l, t); },
-    [](EventBusProxy& bus, Kind k, const Listener& l, const std::string& t) {
-      bus.removeSceneEventListener(typeOf(k), l, t);
-    },
-    [](EventBusProxy& bus, Kind k, const std::string& t) {
-      auto event = makeEvent(k);
-      bus.dispatchSceneEvent(*event, t);
-    }};
+const Side kByType{"byType",
+                   [](EventBusProxy& bus, Kind k, const Listener& l, const std::string& t) {
+                     bus.addEventListener(typeOf(k), l, false, t);
+                   },
+                   [](EventBusProxy& bus, Kind k, const Listener& l, const std::string& t) {
+                     bus.removeEventListener(typeOf(k), l, t);
+                   },
+                   [](EventBusProxy& bus, Kind k, const std::string& t) { bus.dispatchEvent(makeEvent(k), t); }};
+const Side kByClass{"byClass",
+                    [](EventBusProxy& bus, Kind k, const Listener& l, const std::string& t) {
+                      bus.addEventClassListener(classOf(k), l, false, t);
+                    },
+                    [](EventBusProxy& bus, Kind k, const Listener& l, const std::string& t) {
+                      bus.removeEventClassListener(classOf(k), l, t);
+                    },
+                    [](EventBusProxy& bus, Kind k, const std::string& t) { bus.dispatchEvent(makeEvent(k), t); }};
+const Side kScene{"scene",
+                  [](EventBusProxy& bus, Kind k, const Listener& l, const std::string& t) {
+                    bus.addSceneEventListener(typeOf(k), l, t);
+                  },
+                  [](EventBusProxy& bus, Kind k, const Listener& l, const std::string& t) {
+                    bus.removeSceneEventListener(typeOf(k), l, t);
+                  },
+                  [](EventBusProxy& bus, Kind k, const std::string& t) {
+                    auto event = makeEvent(k);
+                    bus.dispatchSceneEvent(*event, t);
+                  }};
+
+void PrintTo(const Side& side, std::ostream* out) { *out << side.name; }
 
 class BusSideTest : public ::testing::TestWithParam<Side> {
  protected:
@@ -148,12 +154,15 @@ TEST_P(BusSideTest, ARemovedLaterListenerDoesNotRunAlsoWhenRemovedFromANestedDis
     auto later = logging("later");
     auto remover = makeListener([&](Event&) { remove(Kind::A, later, t); });
     add(Kind::B, remover, t);
-    add(Kind::A, logging("first", [&] {
-          if (nested)
-            dispatch(Kind::B, t);
-          else
-            remove(Kind::A, later, t);
-        }), t);
+    add(Kind::A,
+        logging("first",
+                [&] {
+                  if (nested)
+                    dispatch(Kind::B, t);
+                  else
+                    remove(Kind::A, later, t);
+                }),
+        t);
     add(Kind::A, logging("middle"), t);
     add(Kind::A, later, t);
     dispatch(Kind::A, t);
@@ -217,6 +226,10 @@ TEST_P(BusSideTest, AThrowingListenerStopsTheDispatchAndLeavesTheBusSound) {
   add(Kind::A, removedMeanwhile);
   EXPECT_THROW(dispatch(Kind::A), std::runtime_error);
   EXPECT_EQ(takeLog(), std::vector<std::string>{"first"});
+  // The dispatch ended, though by an error: the removed record was dropped, handle and all.
+  std::weak_ptr<const platform::EventHandler> removedHandle = removedMeanwhile;
+  removedMeanwhile.reset();
+  EXPECT_TRUE(removedHandle.expired());
 
   remove(Kind::A, thrower);
   dispatch(Kind::A);

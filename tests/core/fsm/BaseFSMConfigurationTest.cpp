@@ -1,5 +1,3 @@
-#include "core/fsm/BaseFSMConfiguration.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -7,10 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "core/fsm/BaseFSMConfiguration.h"
+#include "core/fsm/FsmTestSupport.h"
 #include "core/fsm/StateNotFoundError.h"
 #include "core/fsm/WrongStateError.h"
 #include "core/modules/exceptions/ModuleError.h"
-#include "core/fsm/FsmTestSupport.h"
 
 namespace zandle::core::fsm {
 namespace {

@@ -1,5 +1,3 @@
-#include "core/fsm/DefaultFSM.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -7,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/fsm/DefaultFSM.h"
 #include "core/fsm/FsmFixture.h"
 #include "core/fsm/FsmTestSupport.h"
 #include "core/fsm/StateNotFoundError.h"
@@ -134,9 +133,8 @@ TEST_F(Machine, ChangeEventsComeBackToTheirPoolsEmptied) {
   EXPECT_EQ(eventType, "zandle.core.fsm.FSMEvent");
   machine = factory->createFSM("M", configuration);
   const platform::Event* sent[2] = {nullptr, nullptr};
-  auto keep = platform::makeListener([&](platform::Event& e) {
-    sent[e.type() == FSMEvent::BEFORE_STATE_CHANGE ? 0 : 1] = &e;
-  });
+  auto keep =
+      platform::makeListener([&](platform::Event& e) { sent[e.type() == FSMEvent::BEFORE_STATE_CHANGE ? 0 : 1] = &e; });
   bus->addEventListener(FSMEvent::BEFORE_STATE_CHANGE, keep);
   bus->addEventListener(FSMEvent::AFTER_STATE_CHANGE, keep);
   machine->goToState("B");

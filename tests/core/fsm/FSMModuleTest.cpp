@@ -1,11 +1,10 @@
-#include "core/fsm/FSMModule.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/fsm/FSMModule.h"
 #include "core/fsm/FsmFixture.h"
 #include "core/modules/events/ModuleEvent.h"
 

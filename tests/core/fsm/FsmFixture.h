@@ -13,8 +13,8 @@
 #include "core/fsm/FSMModule.h"
 #include "core/fsm/IFSMFactory.h"
 #include "core/poolmanager/IPoolManager.h"
-#include "core/poolmanager/ObjectType.h"
 #include "core/poolmanager/PoolManagerModule.h"
+#include "core/poolmanager/QualifiedClassName.h"
 
 namespace zandle::core::fsm::test {
 

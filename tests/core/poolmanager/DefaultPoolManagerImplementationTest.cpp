@@ -1,5 +1,3 @@
-#include "core/poolmanager/DefaultPoolManagerImplementation.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -8,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/poolmanager/ObjectType.h"
+#include "core/poolmanager/DefaultPoolManagerImplementation.h"
+#include "core/poolmanager/QualifiedClassName.h"
 #include "core/poolmanager/exceptions/DuplicateItemInPoolError.h"
 #include "core/poolmanager/exceptions/PoolNotRegistredError.h"
 

@@ -1,8 +1,7 @@
-#include "core/poolmanager/PoolManagerModule.h"
-
 #include <gtest/gtest.h>
 
 #include "core/modules/events/ModuleEvent.h"
+#include "core/poolmanager/PoolManagerModule.h"
 
 namespace zandle::core::poolmanager {
 namespace {

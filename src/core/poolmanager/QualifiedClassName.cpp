@@ -1,4 +1,4 @@
-#include "core/poolmanager/ObjectType.h"
+#include "core/poolmanager/QualifiedClassName.h"
 
 #include <cxxabi.h>
 

@@ -1,0 +1,35 @@
+#include <gtest/gtest.h>
+
+#include "game/gameplay/board/ScoreCalculator.h"
+
+namespace zandle::game {
+namespace {
+
+TEST(ScoreCalculatorTest, WordScores) {
+  const ScoreCalculator calculator;
+  const struct {
+    const char* word;
+    int score;
+  } cases[] = {
+      {"cat", 27}, {"aaa", 3}, {"bbb", 21}, {"c*t", 27}, {"ab", 16}, {"zzzz", 4}, {"", 0}, {"**", 2}, {"gum", 39},
+  };
+  for (const auto& c : cases) EXPECT_EQ(calculator.getScoreForWord(c.word, "en-US"), c.score) << c.word;
+}
+
+TEST(ScoreCalculatorTest, LetterValues) {
+  const ScoreCalculator calculator;
+  const struct {
+    const char* symbol;
+    int value;
+  } cases[] = {{"b", 7}, {"g", 5}, {"c", 4}, {"u", 4}, {"d", 2}, {"s", 2}, {"a", 1}, {"z", 1}, {"*", 1}, {"?", 1}};
+  for (const auto& c : cases) EXPECT_EQ(calculator.getScoreForSymbol(c.symbol, "EN-us"), c.value) << c.symbol;
+}
+
+TEST(ScoreCalculatorTest, AnUnknownLocaleValuesEverySymbolAtOne) {
+  const ScoreCalculator calculator;
+  EXPECT_EQ(calculator.getScoreForSymbol("b", "fr-FR"), 1);
+  EXPECT_EQ(calculator.getScoreForWord("cat", "fr-FR"), 9);
+}
+
+}  // namespace
+}  // namespace zandle::game
