@@ -7,20 +7,13 @@
 #include "app/BuildSettings.h"
 #include "core/analytic/AnalyticModule.h"
 #include "core/common/ErrorLog.h"
-
-// The gameplay constants that take the texture set join with the game's settings; until then the
-// configurator keeps the set to itself.
-#if __has_include("setting/GameConstants.h") && __has_include("setting/AssetsHelper.h") && \
-                                                              __has_include("game/gameplay/tile/TileConstants.h")
-#define ZANDLE_HAS_GAME_CONSTANTS 1
 #include "game/gameplay/tile/TileConstants.h"
 #include "setting/AssetsHelper.h"
 #include "setting/GameConstants.h"
-#endif
 
 namespace zandle::app {
 namespace {
-constexpr int DESIGN_WIDTH = 682;
+// The design height at texture set 1.
 constexpr int DESIGN_HEIGHT = 1024;
 }  // namespace
 
@@ -45,11 +38,9 @@ void AndroidApplicationConfigurator::setStage(std::shared_ptr<platform::NativeSt
   const int height = stage->stageHeight();
   // The design height at set 1, read before the set changes it.
   _texturesSetIndex = static_cast<double>(height) / DESIGN_HEIGHT >= 1.5 ? 2 : 1;
-#ifdef ZANDLE_HAS_GAME_CONSTANTS
   setting::AssetsHelper::resolutionIndex = _texturesSetIndex;
   game::TileConstants::setTexturesSetIndex(_texturesSetIndex);
   setting::GameConstants::setTexturesSetIndex(_texturesSetIndex);
-#endif
 
   if (width <= 0 || height <= 0) {
     // The start-up waits for a stage with a size; should one come without, keep a usable scale.
@@ -67,22 +58,10 @@ void AndroidApplicationConfigurator::setStage(std::shared_ptr<platform::NativeSt
   _vertMarginSize = std::abs(height - baseHeight * _scale) / 2 * _reversedScale;
 }
 
-// The game's design size at the texture set; set 1 until the stage has been seen.
-int AndroidApplicationConfigurator::getBaseGameViewWidth() const {
-#ifdef ZANDLE_HAS_GAME_CONSTANTS
-  return setting::GameConstants::SCREEN_WIDTH();
-#else
-  return DESIGN_WIDTH * std::max(1, _texturesSetIndex);
-#endif
-}
+// The game's design size at the texture set (1 until the stage has been seen).
+int AndroidApplicationConfigurator::getBaseGameViewWidth() const { return setting::GameConstants::SCREEN_WIDTH(); }
 
-int AndroidApplicationConfigurator::getBaseGameViewHeight() const {
-#ifdef ZANDLE_HAS_GAME_CONSTANTS
-  return setting::GameConstants::SCREEN_HEIGHT();
-#else
-  return DESIGN_HEIGHT * std::max(1, _texturesSetIndex);
-#endif
-}
+int AndroidApplicationConfigurator::getBaseGameViewHeight() const { return setting::GameConstants::SCREEN_HEIGHT(); }
 
 std::string AndroidApplicationConfigurator::getAnalyticsAppId() const { return BuildSettings::ANALYTICS_APP_ID; }
 std::string AndroidApplicationConfigurator::getAnalyticsHostId() const { return BuildSettings::ANALYTICS_HOST_ID; }

@@ -9,7 +9,10 @@
 #include "app/AndroidApplicationStarter.h"
 #include "core/common/ErrorLog.h"
 #include "core/common/Logger.h"
+#include "game/gameplay/tile/TileConstants.h"
 #include "platform/Diagnostics.h"
+#include "setting/AssetsHelper.h"
+#include "setting/GameConstants.h"
 #include "support/TestRuntime.h"
 #include "xelor/XLInfo.h"
 
@@ -189,12 +192,6 @@ TEST(ApplicationConfigurator, AnalyticsStartRecordCarriesTheSessionAndSettings) 
   EXPECT_NE((*second)->sessionInfo()->sessionId(), record.sessionInfo()->sessionId());
 }
 
-#if __has_include("setting/GameConstants.h") && __has_include("setting/AssetsHelper.h") && \
-                                                              __has_include("game/gameplay/tile/TileConstants.h")
-#include "game/gameplay/tile/TileConstants.h"
-#include "setting/AssetsHelper.h"
-#include "setting/GameConstants.h"
-
 TEST(AndroidApplicationConfigurator, HandsTheTextureSetToTheGameplayConstants) {
   for (auto [height, set] : {std::pair{1920, 2}, std::pair{1280, 1}}) {
     auto stage = std::make_shared<platform::NativeStage>();
@@ -207,4 +204,3 @@ TEST(AndroidApplicationConfigurator, HandsTheTextureSetToTheGameplayConstants) {
     EXPECT_EQ(setting::GameConstants::SCREEN_HEIGHT(), 1024 * set);
   }
 }
-#endif
