@@ -1,14 +1,30 @@
 #pragma once
 
+#include <memory>
+#include <string>
+
 #include "app/BaseApplicationConfigurator.h"
+#include "ui/adrequester/IAdRequester.h"
 
 namespace zandle::app {
 
-// The phone build's configurator.
+// The phone build's configurator: adds the analytics module, computes the texture set, the scale and
+// the margins from the stage, and enters the advert requester once the context is initialised.
 class AndroidApplicationConfigurator : public BaseApplicationConfigurator {
  public:
-  explicit AndroidApplicationConfigurator(core::app::preloader::PreloaderActions actions)
-      : BaseApplicationConfigurator(std::move(actions)) {}
+  explicit AndroidApplicationConfigurator(core::app::preloader::PreloaderActions actions = {});
+
+  void init(core::IApplicationContext* context) override;
+  void setStage(std::shared_ptr<platform::NativeStage> stage) override;
+  int getBaseGameViewWidth() const override;
+  int getBaseGameViewHeight() const override;
+
+ protected:
+  std::string getAnalyticsAppId() const override;
+  std::string getAnalyticsHostId() const override;
+  std::string getAnalyticsServerUrl() const override;
+  // The mid-roll advert requester, made with the context's event bus; none until the screens bring it.
+  virtual std::shared_ptr<ui::adrequester::IAdRequester> createAdRequester(core::IApplicationContext* context);
 };
 
 }  // namespace zandle::app

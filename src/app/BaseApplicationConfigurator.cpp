@@ -1,6 +1,5 @@
 #include "app/BaseApplicationConfigurator.h"
 
-#include "core/analytic/AnalyticModule.h"
 #include "core/animation/AnimationModule.h"
 #include "core/assets/AssetsModule.h"
 #include "core/encryption/EncryptionModule.h"
@@ -18,20 +17,23 @@ namespace zandle::app {
 
 BaseApplicationConfigurator::BaseApplicationConfigurator(core::app::preloader::PreloaderActions actions)
     : ApplicationConfigurator(std::move(actions)) {
-  modules_ = {
-      std::make_shared<core::animation::AnimationModule>(),
-      std::make_shared<core::assets::AssetsModule>(),
-      std::make_shared<core::eventbus::EventBusModule>(),
-      std::make_shared<core::fsm::FSMModule>(),
-      std::make_shared<core::ui::guiSystem::GuiModule>(),
-      std::make_shared<core::localization::LocalizationModule>(),
-      std::make_shared<core::panels::PanelManagerModule>(),
-      std::make_shared<core::poolmanager::PoolManagerModule>(),
-      std::make_shared<core::sounds::SoundModule>(),
-      std::make_shared<core::storage::StorageModule>(),
-      std::make_shared<core::encryption::EncryptionModule>(),
-      std::make_shared<core::analytic::AnalyticModule>(),
-  };
+  _modules.push_back(std::make_shared<core::animation::AnimationModule>());
+  _modules.push_back(std::make_shared<core::assets::AssetsModule>());
+  _modules.push_back(std::make_shared<core::eventbus::EventBusModule>());
+  _modules.push_back(std::make_shared<core::fsm::FSMModule>());
+  _modules.push_back(std::make_shared<core::ui::guiSystem::GuiModule>());
+  _modules.push_back(std::make_shared<core::localization::LocalizationModule>());
+  _modules.push_back(std::make_shared<core::panels::PanelManagerModule>());
+  _modules.push_back(std::make_shared<core::poolmanager::PoolManagerModule>());
+  _modules.push_back(std::make_shared<core::sounds::SoundModule>());
+  _modules.push_back(std::make_shared<core::storage::StorageModule>());
+  _modules.push_back(std::make_shared<core::encryption::EncryptionModule>());
+
+  _params->put(PARAM_EVENT_BUS_USE_POOL_MANAGER, true);
+  _params->put(PARAM_LOCALIZATION_BASE_APP_LOCATION, getBaseLocation());
+  _params->put(PARAM_LOCALIZATION_DEFAULT_LOCALE, std::string("en-EN"));
+  _params->put(PARAM_LOCALIZATION_CURRENT_LOCALE, std::string("en-EN"));
+  _params->put(PARAM_STORAGE_LOCAL_STORE_NAME, std::string("brimholt"));
 }
 
 std::shared_ptr<core::game::IGame> BaseApplicationConfigurator::createGame(const util::Dictionary& parameters) {

@@ -52,6 +52,8 @@ void SdlBackend::handleWindowEvent(Runtime& runtime, const SDL_WindowEvent& even
       break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
     case SDL_WINDOWEVENT_MINIMIZED:
+    // Some window managers hide a minimised window without saying it was minimised.
+    case SDL_WINDOWEVENT_HIDDEN:
       runtime.stage()->setActive(false);
       break;
     case SDL_WINDOWEVENT_CLOSE:

@@ -1,12 +1,50 @@
 #include "core/app/ApplicationConfigurator.h"
 
-#include <algorithm>
+#include <cstdio>
+#include <limits>
+#include <random>
 
 #include "core/app/preloader/ApplicationPreloadManager.h"
+#include "core/common/Logger.h"
+#include "xelor/XLInfo.h"
 
 namespace zandle::core::app {
+namespace {
 
-ApplicationConfigurator::ApplicationConfigurator(preloader::PreloaderActions actions) : actions_(std::move(actions)) {
+constexpr double UNSET = std::numeric_limits<double>::quiet_NaN();
+
+// A random (version 4) GUID text of 36 characters.
+std::string newGuid() {
+  static std::mt19937_64 engine{std::random_device{}()};
+  unsigned char bytes[16];
+  for (int i = 0; i < 16; i += 8) {
+    const std::uint64_t draw = engine();
+    for (int j = 0; j < 8; ++j) bytes[i + j] = static_cast<unsigned char>(draw >> (8 * j));
+  }
+  bytes[6] = static_cast<unsigned char>((bytes[6] & 0x0F) | 0x40);
+  bytes[8] = static_cast<unsigned char>((bytes[8] & 0x3F) | 0x80);
+  char text[37];
+  std::snprintf(text, sizeof text, "%02x%02x%02x%02x-%02x%02x-%02x%02x-%02x%02x-%02x%02x%02x%02x%02x%02x", bytes[0],
+                bytes[1], bytes[2], bytes[3], bytes[4], bytes[5], bytes[6], bytes[7], bytes[8], bytes[9], bytes[10],
+                bytes[11], bytes[12], bytes[13], bytes[14], bytes[15]);
+  return text;
+}
+
+bool isLoopbackHost(const std::string& host) {
+  if (host == "localhost" || host == "[::1]") return true;
+  if (host.rfind("127.", 0) != 0) return false;
+  return host.find_first_not_of("0123456789.") == std::string::npos;
+}
+
+}  // namespace
+
+ApplicationConfigurator::ApplicationConfigurator(preloader::PreloaderActions actions)
+    : _params(std::make_shared<ParameterDictionary>()),
+      _actions(std::move(actions)),
+      _scale(UNSET),
+      _reversedScale(UNSET),
+      _horzMarginSize(UNSET),
+      _vertMarginSize(UNSET) {
   // The map refers to this very object; it never owns it.
   addRealizationByName(IScreenResolutionResolver::QUALIFIED_NAME,
                        std::shared_ptr<IService>(static_cast<IScreenResolutionResolver*>(this), [](IService*) {}));
@@ -14,7 +52,7 @@ ApplicationConfigurator::ApplicationConfigurator(preloader::PreloaderActions act
 
 std::shared_ptr<preloader::IApplicationPreloadManager> ApplicationConfigurator::getPreloadManager(
     IApplicationContext* context) {
-  return std::make_shared<preloader::ApplicationPreloadManager>(context, actions_);
+  return std::make_shared<preloader::ApplicationPreloadManager>(context, _actions);
 }
 
 std::shared_ptr<game::IGame> ApplicationConfigurator::createGame(const util::Dictionary&) { return nullptr; }
@@ -23,23 +61,58 @@ std::shared_ptr<IRealizationProvider> ApplicationConfigurator::getRealizationPro
   return std::shared_ptr<IRealizationProvider>(static_cast<IRealizationProvider*>(this), [](IRealizationProvider*) {});
 }
 
-std::shared_ptr<IService> ApplicationConfigurator::getRealizationByName(const std::string& qualifiedName) {
-  return realizations_.get(qualifiedName);
+void ApplicationConfigurator::addRealizationByName(const std::string& qualifiedName,
+                                                   std::shared_ptr<IService> service) {
+  _realizations.put(qualifiedName, std::move(service));
 }
 
-void ApplicationConfigurator::addRealizationByName(const std::string& qualifiedName, std::shared_ptr<IService> service) {
-  realizations_.put(qualifiedName, std::move(service));
+std::shared_ptr<IService> ApplicationConfigurator::getRealizationByName(const std::string& qualifiedName) {
+  return _realizations.get(qualifiedName);
 }
 
 void ApplicationConfigurator::setStage(std::shared_ptr<platform::NativeStage> stage) {
-  stage_ = stage;
-  const int width = std::max(1, stage->fullScreenWidth());
-  const int height = std::max(1, stage->fullScreenHeight());
-  texturesSet_ = height >= BASE_HEIGHT * 1.5 ? 2 : 1;
-  scale_ = std::min(static_cast<double>(width) / (BASE_WIDTH * texturesSet_),
-                    static_cast<double>(height) / (BASE_HEIGHT * texturesSet_));
-  horizontalMargin_ = (width / scale_ - BASE_WIDTH * texturesSet_) / 2;
-  verticalMargin_ = (height / scale_ - BASE_HEIGHT * texturesSet_) / 2;
+  _stage = stage;
+  _texturesSetIndex = 1;
+}
+
+int ApplicationConfigurator::getBaseGameViewWidth() const {
+  Logger::log("WARNING! You need to overrite getBaseGameViewWidth() method for getting correct view width value!");
+  return 100;
+}
+
+int ApplicationConfigurator::getBaseGameViewHeight() const {
+  Logger::log("WARNING! You need to overrite getBaseGameViewHeight() method for getting correct view height value!");
+  return 100;
+}
+
+void ApplicationConfigurator::setAnalyticParameters(IApplicationView& view) {
+  using namespace xelor::analytics::sdk;
+  auto session = std::make_shared<SessionInfo>(APP_VERSION, getAnalyticsAppId(), getAnalyticsHostId(), newGuid());
+  auto settings = Settings::Default();
+  settings->setUsePersistentStorage(false);
+  auto info =
+      std::make_shared<xelor::XLInfo>(session, secureServerUrl(getAnalyticsServerUrl()), &ValidationOptions::Silent,
+                                      settings, view.nativeStage(), InputState::Mouse());
+  _params->put("xelorAnalytic", info);
+}
+
+std::optional<std::string> ApplicationConfigurator::secureServerUrl(const std::string& url) {
+  const std::string https = "https://", http = "http://";
+  if (url.rfind(https, 0) == 0) return url.size() > https.size() ? std::optional(url) : std::nullopt;
+  if (url.rfind(http, 0) != 0) return std::nullopt;
+  const std::string rest = url.substr(http.size());
+  const std::string authority = rest.substr(0, rest.find_first_of("/?#"));
+  // A user part could make "localhost:1@elsewhere" look local.
+  if (authority.empty()) return std::nullopt;
+  if (authority.find('@') != std::string::npos) return https + rest;
+  std::string host = authority;
+  if (host.front() == '[') {
+    host = host.substr(0, host.find(']') + 1);
+  } else {
+    host = host.substr(0, host.find(':'));
+  }
+  if (isLoopbackHost(host)) return url;
+  return https + rest;
 }
 
 }  // namespace zandle::core::app

@@ -86,16 +86,16 @@ class RecordingView : public IApplicationView {
 
 class RecordingConfigurator : public ApplicationConfigurator {
  public:
-  explicit RecordingConfigurator(Log& log) : ApplicationConfigurator({}), log_(log) {
-    modules_.push_back(std::make_shared<test::FakeModule>("only"));
+  explicit RecordingConfigurator(Log& log) : ApplicationConfigurator(), log_(log) {
+    _modules.push_back(std::make_shared<test::FakeModule>("only"));
   }
   std::vector<std::shared_ptr<IModule>> getApplicationModules() override {
     log_.push_back("configurator.getApplicationModules");
-    return modules_;
+    return _modules;
   }
   void setAnalyticParameters(IApplicationView&) override { log_.push_back("configurator.setAnalyticParameters"); }
   void setStage(std::shared_ptr<platform::NativeStage> stage) override {
-    log_.push_back(std::string("resolver.setStage params.stage=") + (parameters_->has("stage") ? "set" : "unset"));
+    log_.push_back(std::string("resolver.setStage params.stage=") + (_params->has("stage") ? "set" : "unset"));
     ApplicationConfigurator::setStage(std::move(stage));
   }
   void init(IApplicationContext*) override { log_.push_back("provider.init"); }

@@ -1,0 +1,145 @@
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tools/driver/DriverOptions.h"
+#include "tools/driver/DriverScript.h"
+
+using namespace zandle::tools::driver;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<ScriptCommand> parse(const std::string& text) {
+  std::istringstream input(text);
+  return parseScript(input, "s.txt");
+}
+
+std::string readFile(const fs::path& path) {
+  std::ifstream input(path);
+  std::stringstream text;
+  text << input.rdbuf();
+  return text.str();
+}
+
+// A scratch folder per test, removed afterwards.
+class DriverRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("zandle-driver-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  int runDriver(const std::string& arguments, const std::string& script = "") {
+    if (!script.empty()) std::ofstream(dir_ / "script.txt") << script;
+    const std::string command = std::string(ZANDLE_DRIVER_PATH) + " --data " + (dir_ / "store").string() + " " +
+                                arguments + " 2>" + (dir_ / "stderr.txt").string();
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  fs::path dir_;
+};
+
+}  // namespace
+
+TEST(DriverOptions, ParsesEveryOptionAndRejectsMistakes) {
+  const auto options = DriverOptions::parse({"--assets", "a", "--size", "720x1280", "--data", "d", "--real-clock",
+                                             "--frames", "60", "--script", "s", "--screenshot", "p.png", "--log", "l"});
+  EXPECT_EQ(options.assets, "a");
+  EXPECT_EQ(options.width, 720);
+  EXPECT_EQ(options.height, 1280);
+  EXPECT_EQ(options.data, "d");
+  EXPECT_TRUE(options.realClock);
+  EXPECT_EQ(options.frames, 60);
+  EXPECT_EQ(options.script, "s");
+  EXPECT_EQ(options.screenshot, "p.png");
+  EXPECT_EQ(options.log, "l");
+
+  const auto defaults = DriverOptions::parse({});
+  EXPECT_EQ(defaults.width, 682);
+  EXPECT_EQ(defaults.height, 1024);
+  EXPECT_FALSE(defaults.realClock);
+  EXPECT_EQ(defaults.frames, 0);
+
+  const std::vector<std::vector<std::string>> bad = {
+      {"--frames"},       {"--frames", "-1"},       {"--frames", "ten"},    {"--size", "720"},
+      {"--size", "0x10"}, {"--size", "720x1280x3"}, {"--size", "99999x10"}, {"--bogus"}};
+  for (const auto& arguments : bad) EXPECT_THROW(DriverOptions::parse(arguments), UsageError) << arguments[0];
+}
+
+TEST(DriverScript, ParsesEachCommand) {
+  const auto commands = parse(
+      "# a comment\n\nwait 250\nframes 3\ndown 10 20\nmove 11.5 21\nup 12 22\ntap 5 6\nkey Escape\n"
+      "deactivate\nactivate\nshot a.png\r\nquit\n");
+  using Kind = ScriptCommand::Kind;
+  const std::vector<Kind> kinds = {Kind::Wait, Kind::Frames,     Kind::Down,     Kind::Move, Kind::Up,  Kind::Tap,
+                                   Kind::Key,  Kind::Deactivate, Kind::Activate, Kind::Shot, Kind::Quit};
+  ASSERT_EQ(commands.size(), kinds.size());
+  for (std::size_t i = 0; i < kinds.size(); ++i) EXPECT_EQ(commands[i].kind, kinds[i]) << i;
+  EXPECT_EQ(commands[0].amount, 250);
+  EXPECT_EQ(commands[0].line, 3);
+  EXPECT_EQ(commands[1].amount, 3);
+  EXPECT_EQ(commands[3].x, 11.5);
+  EXPECT_EQ(commands[3].y, 21);
+  EXPECT_EQ(commands[6].keyCode, SDLK_ESCAPE);
+  EXPECT_EQ(commands[9].path, "a.png");
+  EXPECT_EQ(commands[9].source, "shot a.png");
+}
+
+TEST(DriverScript, RejectsMalformedLinesNamingThem) {
+  const std::vector<std::string> bad = {"jump 1 2",  "wait",     "wait -5",       "wait soon", "frames 1.5", "tap 1",
+                                        "tap 1 2 3", "down x 2", "key NoSuchKey", "quit now",  "shot"};
+  for (const auto& line : bad) {
+    try {
+      parse("frames 1\n" + line + "\n");
+      ADD_FAILURE() << line;
+    } catch (const UsageError& error) {
+      EXPECT_EQ(std::string(error.what()).rfind("s.txt:2: ", 0), 0u) << error.what();
+    }
+  }
+}
+
+TEST_F(DriverRun, RunsTheScriptLogsEachCommandAndWritesScreenshots) {
+  const int code = runDriver(
+      "--size 360x640 --frames 10 --script " + (dir_ / "script.txt").string() + " --log " +
+          (dir_ / "log.txt").string() + " --screenshot " + (dir_ / "end.png").string(),
+      "wait 100\ntap 10 10\nkey Escape\ndeactivate\nactivate\nshot " + (dir_ / "mid.png").string() + "\nframes 2\n");
+  ASSERT_EQ(code, 0) << readFile(dir_ / "stderr.txt");
+  const std::string log = readFile(dir_ / "log.txt");
+  EXPECT_NE(log.find("--- Game is starting now ---"), std::string::npos);
+  // 10 frames, then 100 ms is 6 frames of 1000/60 ms.
+  EXPECT_NE(log.find("frame 10 t=166.667: wait 100\n"), std::string::npos) << log;
+  EXPECT_NE(log.find("frame 16 t=266.667: tap 10 10\n"), std::string::npos) << log;
+  EXPECT_NE(log.find("frame 18 t=300.000: key Escape\n"), std::string::npos) << log;
+  for (const char* name : {"mid.png", "end.png"}) {
+    SDL_Surface* picture = IMG_Load((dir_ / name).c_str());
+    ASSERT_NE(picture, nullptr) << name;
+    EXPECT_EQ(picture->w, 360);
+    EXPECT_EQ(picture->h, 640);
+    SDL_FreeSurface(picture);
+  }
+}
+
+TEST_F(DriverRun, ExitsNonZeroWithTheReason) {
+  EXPECT_EQ(runDriver("--script " + (dir_ / "script.txt").string(), "frames 1\nfly 2\n"), 2);
+  EXPECT_NE(readFile(dir_ / "stderr.txt").find("script.txt:2: unknown command"), std::string::npos);
+  EXPECT_EQ(runDriver("--script " + (dir_ / "missing.txt").string()), 2);
+  EXPECT_EQ(runDriver("--assets " + (dir_ / "none").string()), 2);
+  EXPECT_EQ(runDriver("--frames 2 --screenshot " + (dir_ / "no/such/folder/x.png").string()), 3);
+  EXPECT_NE(readFile(dir_ / "stderr.txt").find("cannot write"), std::string::npos);
+  EXPECT_EQ(runDriver("--real-clock --frames 3"), 0);
+  // Quitting from the script ends it early and well.
+  EXPECT_EQ(runDriver("--script " + (dir_ / "script.txt").string(), "frames 3\nquit\nfly\n"), 2);
+  EXPECT_EQ(runDriver("--script " + (dir_ / "script.txt").string(), "frames 3\nquit\nframes 3\n"), 0);
+}
