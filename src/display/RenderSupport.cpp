@@ -69,17 +69,41 @@ void RenderSupport::drawQuad(const Texture* texture, const Matrix& m, double wid
 
   const SDL_Color color{static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8), static_cast<Uint8>(rgb),
                         static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255))};
-  const int base = static_cast<int>(vertices_.size());
-  auto vertex = [&](double x, double y, float u, float v) {
-    const Point p = m.apply(x, y);
-    vertices_.push_back(SDL_Vertex{{static_cast<float>(p.x), static_cast<float>(p.y)}, color, {u, v}});
+  // SDL's software rasteriser can crash on large textured triangles, so there a quad is drawn as a
+  // grid of pieces of at most SOFTWARE_PIECE pixels a side. The transform is affine, so the pieces
+  // meet exactly.
+  int columns = 1, rows = 1;
+  if (softwareRenderer()) {
+    const Point origin = m.apply(0, 0), right = m.apply(width, 0), down = m.apply(0, height);
+    columns = std::max(1, static_cast<int>(std::ceil(std::hypot(right.x - origin.x, right.y - origin.y) / SOFTWARE_PIECE)));
+    rows = std::max(1, static_cast<int>(std::ceil(std::hypot(down.x - origin.x, down.y - origin.y) / SOFTWARE_PIECE)));
+  }
+  auto vertex = [&](double fx, double fy) {
+    const Point p = m.apply(width * fx, height * fy);
+    vertices_.push_back(SDL_Vertex{{static_cast<float>(p.x), static_cast<float>(p.y)},
+                                   color,
+                                   {static_cast<float>(u0 + (u1 - u0) * fx), static_cast<float>(v0 + (v1 - v0) * fy)}});
   };
-  vertex(0, 0, u0, v0);
-  vertex(width, 0, u1, v0);
-  vertex(0, height, u0, v1);
-  vertex(width, height, u1, v1);
-  const int quad[6] = {base, base + 1, base + 2, base + 1, base + 3, base + 2};
-  indices_.insert(indices_.end(), quad, quad + 6);
+  const int base = static_cast<int>(vertices_.size());
+  for (int r = 0; r <= rows; ++r)
+    for (int c = 0; c <= columns; ++c) vertex(static_cast<double>(c) / columns, static_cast<double>(r) / rows);
+  const int stride = columns + 1;
+  for (int r = 0; r < rows; ++r) {
+    for (int c = 0; c < columns; ++c) {
+      const int topLeft = base + r * stride + c;
+      const int quad[6] = {topLeft, topLeft + 1, topLeft + stride, topLeft + 1, topLeft + stride + 1, topLeft + stride};
+      indices_.insert(indices_.end(), quad, quad + 6);
+    }
+  }
+}
+
+bool RenderSupport::softwareRenderer() {
+  if (!softwareKnown_) {
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    softwareKnown_ = true;
+  }
+  return software_;
 }
 
 void RenderSupport::flush() {

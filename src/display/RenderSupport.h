@@ -55,6 +55,10 @@ class RenderSupport {
   void countDraw(SDL_Texture* texture);
 
  private:
+  static constexpr double SOFTWARE_PIECE = 256;
+  bool softwareRenderer();
+  bool softwareKnown_ = false;
+  bool software_ = false;
   void bind(SDL_Texture* texture);
 
   SDL_Renderer* renderer_;

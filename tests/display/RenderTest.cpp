@@ -29,6 +29,26 @@ class RenderTest : public SceneFixture {
   }
 };
 
+// The software rasteriser cannot take a full-stage textured triangle; the layer draws such a picture in
+// pieces that still meet without a seam.
+class FullStageRenderTest : public SceneFixture {
+ protected:
+  FullStageRenderTest() : SceneFixture(682, 1024) {}
+};
+
+TEST_F(FullStageRenderTest, AFullStagePictureIsDrawnWholeWithoutSeams) {
+  for (const double scale : {1.0, 1.5}) {
+    root()->removeChildren();
+    auto image = std::make_shared<Image>(solidTexture(682, 1023, 0x3366CC));
+    image->setScaleX(scale);
+    image->setScaleY(scale);
+    root()->addChild(image);
+    const auto shot = scene_->capture();
+    for (int y = 0; y < 1023; y += 31)
+      for (int x = 0; x < 682; x += 29) ASSERT_EQ(pixelAt(shot, x, y), 0x3366CCu) << x << "," << y << " at " << scale;
+  }
+}
+
 TEST_F(RenderTest, AnImage) {
   auto image = std::make_shared<Image>(quarters());
   image->setX(8);
