@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "app/BuildSettings.h"
+#include "BuildSettings.h"
 #include "core/analytic/AnalyticModule.h"
 #include "core/common/ErrorLog.h"
 #include "game/gameplay/tile/TileConstants.h"
