@@ -16,12 +16,6 @@ Picture hud(std::string name, int w, int h, std::function<void(cairo_t*)> draw) 
   return {std::move(name), w, h, std::move(draw), "gameAtlas2", "gameAtlas2"};
 }
 
-std::string frame(const std::string& prefix, int index) {
-  char digits[8];
-  std::snprintf(digits, sizeof digits, "%04d", index);
-  return prefix + digits;
-}
-
 void filler(cairo_t* cr) {
   Painter::roundedRect(cr, 0, 0, 240, 36, 0.1);
   Painter::linear(cr, 0, 0, 240, 0, {{0, Palette::CORAL}, {0.45, Palette::AMBER}, {1, 0xFFE45C}});
@@ -82,7 +76,7 @@ void ArtBook::addHud(std::vector<Picture>& out) {
   const int goalFrames = 12;
   for (int i = 0; i < goalFrames; ++i) {
     double t = static_cast<double>(i) / (goalFrames - 1);
-    out.push_back(hud(frame("goalCompleteAnimation", i + 1), 240, 120, [t](cairo_t* cr) {
+    out.push_back(hud(frameName("goalCompleteAnimation", i + 1), 240, 120, [t](cairo_t* cr) {
       double grow = std::min(1.0, t * 2.2);
       double fade = t < 0.75 ? 1.0 : 1 - (t - 0.75) / 0.25;
       cairo_save(cr);
@@ -121,7 +115,7 @@ void ArtBook::addHud(std::vector<Picture>& out) {
   const int readyFrames = 10;
   for (int i = 0; i < readyFrames; ++i) {
     double t = static_cast<double>(i) / (readyFrames - 1);
-    out.push_back(hud(frame("bombButtonReadyAnimation", i + 1), 144, 138, [t](cairo_t* cr) {
+    out.push_back(hud(frameName("bombButtonReadyAnimation", i + 1), 144, 138, [t](cairo_t* cr) {
       double cx = 72;
       double cy = 69;
       double fade = 1 - t;
@@ -140,7 +134,7 @@ void ArtBook::addHud(std::vector<Picture>& out) {
   const int gleamFrames = 8;
   for (int i = 0; i < gleamFrames; ++i) {
     double t = static_cast<double>(i) / (gleamFrames - 1);
-    out.push_back(hud(frame("bombButtonBlickAnimation", i + 1), 100, 100, [t](cairo_t* cr) {
+    out.push_back(hud(frameName("bombButtonBlickAnimation", i + 1), 100, 100, [t](cairo_t* cr) {
       cairo_save(cr);
       Painter::circle(cr, 46, 56, 34);
       cairo_clip(cr);
@@ -187,7 +181,7 @@ void ArtBook::addHud(std::vector<Picture>& out) {
   }));
   const int sparkFrames = 8;
   for (int i = 0; i < sparkFrames; ++i) {
-    out.push_back(hud(frame("bombChargerParticles", i + 1), 24, 36, [i](cairo_t* cr) {
+    out.push_back(hud(frameName("bombChargerParticles", i + 1), 24, 36, [i](cairo_t* cr) {
       Lcg rng(static_cast<std::uint32_t>(100 + i));
       Painter::roundedRect(cr, 14, 2, 6, 32, 3);
       Painter::color(cr, Palette::WHITE, 0.7);

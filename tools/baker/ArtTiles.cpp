@@ -16,12 +16,6 @@ Picture game(std::string name, int w, int h, std::function<void(cairo_t*)> draw)
   return {std::move(name), w, h, std::move(draw), "gameAtlas", "gameAtlas"};
 }
 
-std::string frame(const std::string& prefix, int index) {
-  char digits[8];
-  std::snprintf(digits, sizeof digits, "%04d", index);
-  return prefix + digits;
-}
-
 }  // namespace
 
 void ArtBook::addTiles(std::vector<Picture>& out) {
@@ -69,7 +63,7 @@ void ArtBook::addTiles(std::vector<Picture>& out) {
   const int pulseFrames = 16;
   for (int i = 0; i < pulseFrames; ++i) {
     double phase = std::sin(2 * M_PI * i / pulseFrames);
-    out.push_back(game(frame("lastTileAnimation", i + 1), 65, 65, [phase](cairo_t* cr) {
+    out.push_back(game(frameName("lastTileAnimation", i + 1), 65, 65, [phase](cairo_t* cr) {
       double glow = 0.55 + 0.45 * phase;
       Painter::roundedRect(cr, 2.5, 2.5, 60, 60, 13);
       Painter::color(cr, 0xFFF6A8, 0.35 * glow);
@@ -137,7 +131,7 @@ void ArtBook::addBoard(std::vector<Picture>& out) {
   const int matchFrames = 4;
   for (int i = 0; i < matchFrames; ++i) {
     double t = static_cast<double>(i) / (matchFrames - 1);
-    out.push_back(game(frame("tileMatchAnimation", i + 1), 63, 63, [t](cairo_t* cr) {
+    out.push_back(game(frameName("tileMatchAnimation", i + 1), 63, 63, [t](cairo_t* cr) {
       double fade = 1 - t;
       if (t < 0.01) {
         cairo_save(cr);
@@ -183,7 +177,7 @@ void ArtBook::addBoard(std::vector<Picture>& out) {
   const int burstFrames = 8;
   for (int i = 0; i < burstFrames; ++i) {
     double t = static_cast<double>(i) / (burstFrames - 1);
-    out.push_back(game(frame("emptyLineTileAnimation", i + 1), 111, 111, [t](cairo_t* cr) {
+    out.push_back(game(frameName("emptyLineTileAnimation", i + 1), 111, 111, [t](cairo_t* cr) {
       double c = 55.5;
       double alpha = 1 - t * t;
       double r = 16 + 36 * std::sqrt(t);

@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 
+#include <cstdio>
 #include <functional>
 #include <string>
 
@@ -17,5 +18,12 @@ struct Picture {
   std::string atlas1;  // the atlas holding it at texture set 1
   std::string atlas2;  // ... and at texture set 2
 };
+
+// The name of a clip's frame: the prefix and a four-digit index, as "tileMatchAnimation0001".
+inline std::string frameName(const std::string& prefix, int index) {
+  char digits[8];
+  std::snprintf(digits, sizeof digits, "%04d", index);
+  return prefix + digits;
+}
 
 }  // namespace zandle::tools
