@@ -236,6 +236,14 @@ int TextureManager::useCount(const std::string& name) const {
   return 0;
 }
 
+BitmapPtr TextureManager::queuedBitmap(const std::string& name) const {
+  for (const auto& request : listCreateTexture_) {
+    if (request->nameTexture != name) continue;
+    if (const auto* bitmap = std::get_if<BitmapPtr>(&request->data)) return *bitmap;
+  }
+  return nullptr;
+}
+
 std::string TextureManager::restoreXmlPath(const std::string& imagePath) {
   return imagePath.substr(0, imagePath.find('.')) + ".xml";
 }

@@ -69,6 +69,8 @@ class TextureManager : public ITextureManager, public std::enable_shared_from_th
   bool isCheckRemoveArmed() const { return timerCheckRemove_ != nullptr; }
   std::size_t queuedCount() const { return listCreateTexture_.size(); }
   int useCount(const std::string& name) const;
+  // The bitmap a queued request of that name holds, if any.
+  BitmapPtr queuedBitmap(const std::string& name) const;
 
   // The XML path an atlas's restore asks for: the image path up to its first ".", then ".xml".
   static std::string restoreXmlPath(const std::string& imagePath);
