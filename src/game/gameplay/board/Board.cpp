@@ -5,8 +5,7 @@
 #include <limits>
 
 #include "game/StoredValue.h"
-#include "game/gameplay/event/EventBusConstants.h"
-#include "game/gameplay/event/GameplayEvent.h"
+#include "game/gameplay/event/GameplayEvents.h"
 #include "game/gameplay/event/Rectangle.h"
 #include "game/gameplay/event/WordInfo.h"
 #include "game/gameplay/powerup/IBombTilePowerup.h"
@@ -18,6 +17,7 @@
 
 namespace zandle::game {
 
+using core::eventbus::send;
 using setting::StorageConstants;
 
 namespace {
@@ -66,11 +66,6 @@ std::optional<bool> storedBool(const nlohmann::json& value) {
   return value.get<bool>();
 }
 
-std::shared_ptr<ITile> tileOf(const platform::Event& event) {
-  if (const auto* tile = std::any_cast<std::shared_ptr<ITile>>(&event.data())) return *tile;
-  return nullptr;
-}
-
 }  // namespace
 
 struct Board::SavedBoard {
@@ -99,38 +94,20 @@ Board::Board(Services services) : s_(std::move(services)) {}
 Board::~Board() { destroy(); }
 
 void Board::registerListeners() {
-  const std::weak_ptr<Board> weak = weak_from_this();
   // Each handler holds the board for its whole run: a listener further down may drop it.
-  auto listen = [&](const char* type, void (*handle)(Board&, platform::Event&)) {
-    platform::Listener listener = platform::makeListener([weak, handle](platform::Event& event) {
-      if (const std::shared_ptr<Board> board = weak.lock()) handle(*board, event);
-    });
-    s_.eventBus->addEventListener(type, listener, false, EventBusConstants::TOPIC_GAMEPLAY);
-    listeners_.emplace_back(type, std::move(listener));
-  };
-  listen(GameplayEvent::GAMEPLAY_TILE_SELECTED, [](Board& b, platform::Event& e) { b.handleTileSelected(tileOf(e)); });
-  listen(GameplayEvent::GAMEPLAY_TILE_UNSELECTED,
-         [](Board& b, platform::Event& e) { b.handleTileUnselected(tileOf(e)); });
-  listen(GameplayEvent::GAMEPLAY_TILE_STOP_SELECTION,
-         [](Board& b, platform::Event& e) { b.handleTileStopSelection(tileOf(e)); });
-  listen(GameplayEvent::GAMEPLAY_TILE_MOTION_COMPLETED,
-         [](Board& b, platform::Event&) { b.closeColumnsAndCountRows(); });
-  listen(GameplayEvent::GAMEPLAY_TILES_MATCH_ANIMATION_COMPLETED,
-         [](Board& b, platform::Event&) { b.handleMatchAnimationCompleted(); });
-  listen(GameplayEvent::GAMEPLAY_TILE_FORCE_SELECTION_TO_REMOVE,
-         [](Board& b, platform::Event&) { b.clearSelection(); });
-  listen(GameplayEvent::GAMEPLAY_LOAD_UNFINISHED_SESSION_STATE,
-         [](Board& b, platform::Event&) { b.restoreUnfinishedSession(); });
-  listen(GameplayEvent::GAMEPLAY_SAVE_UNFINISHED_SESSION_STATE,
-         [](Board& b, platform::Event&) { b.saveUnfinishedSession(); });
+  const std::weak_ptr<Board> self = weak_from_this();
+  subscriptions_.setBus(s_.eventBus);
+  subscriptions_.listen<TileSelected>(self, &Board::handleTileSelected);
+  subscriptions_.listen<TileUnselected>(self, &Board::handleTileUnselected);
+  subscriptions_.listen<TileStopSelection>(self, &Board::handleTileStopSelection);
+  subscriptions_.listen<TileMotionCompleted>(self, &Board::closeColumnsAndCountRows);
+  subscriptions_.listen<TilesMatchAnimationCompleted>(self, &Board::handleMatchAnimationCompleted);
+  subscriptions_.listen<TileForceSelectionToRemove>(self, &Board::clearSelection);
+  subscriptions_.listen<LoadUnfinishedSessionState>(self, &Board::restoreUnfinishedSession);
+  subscriptions_.listen<SaveUnfinishedSessionState>(self, &Board::saveUnfinishedSession);
 }
 
-void Board::destroy() {
-  for (const auto& [type, listener] : listeners_) {
-    s_.eventBus->removeEventListener(type, listener, EventBusConstants::TOPIC_GAMEPLAY);
-  }
-  listeners_.clear();
-}
+void Board::destroy() { subscriptions_.clear(); }
 
 int Board::tileSize() const { return TileConstants::TILE_SIZE(); }
 
@@ -172,7 +149,11 @@ std::string Board::getSelectedString() const {
 
 void Board::setPaused(bool value) {
   paused_ = value;
-  send(value ? GameplayEvent::GAMEPLAY_PAUSED : GameplayEvent::GAMEPLAY_RESUMED);
+  if (value) {
+    send<GameplayPaused>(*s_.eventBus);
+  } else {
+    send<GameplayResumed>(*s_.eventBus);
+  }
 }
 
 bool Board::wordInputRefused() const {
@@ -220,7 +201,7 @@ void Board::init(int levelNumber, bool resetScore) {
   dragMode_ = false;
   touchInProgress_ = false;
   allTilesCleared_ = false;
-  send(GameplayEvent::GAMEPLAY_GAME_SCORE_CHANGED, gameScore_.value());
+  send<GameScoreChanged>(*s_.eventBus, gameScore_.value());
 
   currentLevel_ = levelNumber;
   s_.view->updateBackgroundPicture(levelNumber);
@@ -527,7 +508,7 @@ void Board::selectTile(const std::shared_ptr<ITile>& tile) {
   if (!selection_.empty()) selection_.back()->setIsLastSelected(false);
   selection_.push_back(tile);
   announceWordChange();
-  send(GameplayEvent::GAMEPLAY_TILE_SELECTED_AND_APPROVED, tile);
+  send<TileSelectedAndApproved>(*s_.eventBus, tile);
 }
 
 void Board::unselectTile(const std::shared_ptr<ITile>& tile) {
@@ -540,7 +521,7 @@ void Board::unselectTile(const std::shared_ptr<ITile>& tile) {
   removeAllTilesFromSelectedStartedWith(tile, 1);
   if (!selection_.empty()) selection_.back()->setConnectionDirection(TileConstants::ARROW_POSITION_UNKNOWN);
   announceWordChange();
-  send(GameplayEvent::GAMEPLAY_TILE_UNSELECTED_AND_APPROVED, tile);
+  send<TileUnselectedAndApproved>(*s_.eventBus, tile);
   if (focusedTile_) focusedTile_->onLostFocus();
   focusedTile_.reset();
   tilesSelectedByDragging_ = 0;
@@ -579,7 +560,7 @@ void Board::announceWordChange() {
   for (const auto& tile : selection_) {
     if (tile->view()) tile->view()->setIsInCorrectWord(valid);
   }
-  send(GameplayEvent::GAMEPLAY_WORD_SCORE_CHANGED, WordInfo(word, valid, score));
+  send<WordScoreChanged>(*s_.eventBus, WordInfo(word, valid, score));
 }
 
 void Board::addToScores(int points) {
@@ -596,7 +577,7 @@ void Board::collapseSelectedWord() {
     bestWord_ = word;
     bestWordScore_ = score;
   }
-  send(GameplayEvent::GAMEPLAY_GAME_SCORE_CHANGED, gameScore_.value());
+  send<GameScoreChanged>(*s_.eventBus, gameScore_.value());
 
   Rectangle bounds;
   double right = 0;
@@ -614,7 +595,7 @@ void Board::collapseSelectedWord() {
   }
   bounds.width = right + TileConstants::TILE_SIZE() - bounds.x;
   bounds.height = bottom + TileConstants::TILE_SIZE() - bounds.y;
-  send(GameplayEvent::GAMEPLAY_WORD_COLLAPSED, bounds);
+  send<WordCollapsed>(*s_.eventBus, bounds);
   deleteSelectedTiles();
 }
 
@@ -641,7 +622,7 @@ void Board::deleteSelectedTiles() {
     const double levelScore = levelScore_.value();
     gameScore_.setValue(gameScore_.value() + levelScore);
     levelScore_.setValue(levelScore * 2);
-    send(GameplayEvent::GAMEPLAY_ALL_TILES_CLEARED);
+    send<AllTilesCleared>(*s_.eventBus);
   }
 }
 
@@ -706,7 +687,7 @@ void Board::closeColumnsAndCountRows() {
   }
   if (leftGap < 0 && rightGap < 0) {
     countEdgeColumns();
-    if (startEmptyColumnAnimations() > 0) send(GameplayEvent::GAMEPLAY_EMPTY_COLUMN_CREATED, clearedLinesTotal());
+    if (startEmptyColumnAnimations() > 0) send<EmptyColumnCreated>(*s_.eventBus, clearedLinesTotal());
   } else {
     if (rightGap >= 0) closeRightHalf(rightGap);
     if (leftGap >= 0) closeLeftHalf(leftGap);
@@ -714,14 +695,14 @@ void Board::closeColumnsAndCountRows() {
     countEdgeColumns();
     // While tiles slide, the pass that follows their end announces the columns.
     if (!s_.tileMotionController->isMovementOnXInProgress() && startEmptyColumnAnimations() > 0) {
-      send(GameplayEvent::GAMEPLAY_EMPTY_COLUMN_CREATED, clearedLinesTotal());
+      send<EmptyColumnCreated>(*s_.eventBus, clearedLinesTotal());
     }
   }
   const int emptyRows = getEmptyRowsCount();
   if (emptyRows > topEmptyRows_) {
     for (int row = topEmptyRows_; row < emptyRows; ++row) s_.view->startEmptyRowAnimation(row);
     topEmptyRows_ = emptyRows;
-    send(GameplayEvent::GAMEPLAY_EMPTY_ROW_CREATED, clearedLinesTotal());
+    send<EmptyRowCreated>(*s_.eventBus, clearedLinesTotal());
   }
 }
 
@@ -862,7 +843,7 @@ void Board::sendBombReport(int sum) {
   for (const auto& tile : selection_) {
     if (tile->view()) tile->view()->setIsInCorrectWord(true);
   }
-  send(GameplayEvent::GAMEPLAY_WORD_SCORE_CHANGED, WordInfo(setting::TextConstants::BOMB_WORD, true, sum));
+  send<WordScoreChanged>(*s_.eventBus, WordInfo(setting::TextConstants::BOMB_WORD, true, sum));
 }
 
 void Board::applyPowerupToMarkedTile(PowerupKind kind) {
@@ -890,11 +871,7 @@ void Board::applyPowerupToMarkedTile(PowerupKind kind) {
   if (!selection_.empty()) deleteSelectedTiles();
   addToScores(sum);
   sendBombReport(sum);
-  send(GameplayEvent::GAMEPLAY_GAME_SCORE_CHANGED, gameScore_.value());
-}
-
-void Board::send(const char* type, std::any data) {
-  s_.eventBus->dispatchEvent(std::make_shared<GameplayEvent>(type, std::move(data)), EventBusConstants::TOPIC_GAMEPLAY);
+  send<GameScoreChanged>(*s_.eventBus, gameScore_.value());
 }
 
 }  // namespace zandle::game

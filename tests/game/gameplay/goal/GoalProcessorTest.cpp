@@ -18,7 +18,7 @@ struct GoalFixture {
   testing::GameplayEventRecorder events{bus};
   std::shared_ptr<testing::FakeGameStore> store = std::make_shared<testing::FakeGameStore>();
   std::shared_ptr<GoalProcessor> processor =
-      std::make_shared<GoalProcessor>(bus, std::make_shared<testing::FakeGameTexts>(), store);
+      GoalProcessor::create(bus, std::make_shared<testing::FakeGameTexts>(), store);
 
   GoalFixture() { processor->reset(); }
   void lines(const char* type, int total) {
