@@ -20,8 +20,8 @@ const PowerupKind WILDCARD = typeid(IWildcardTilePowerup);
 
 struct PowerupFixture {
   std::shared_ptr<core::eventbus::ITovEventBus> bus = std::make_shared<core::eventbus::EventBusProxy>(nullptr, nullptr);
-  testing::GameplayEventRecorder events{bus};
-  std::shared_ptr<testing::FakeGameStore> store = std::make_shared<testing::FakeGameStore>();
+  test::GameplayEventRecorder events{bus};
+  std::shared_ptr<test::FakeGameStore> store = std::make_shared<test::FakeGameStore>();
   std::shared_ptr<PowerupManager> manager;
 
   explicit PowerupFixture(int chargeScore = 100) {
@@ -37,14 +37,7 @@ struct PowerupFixture {
     core::eventbus::send<T>(*bus, std::forward<Payload>(payload)...);
   }
   void score(int gameScore) { send<GameScoreChanged>(gameScore); }
-  std::vector<double> progress() const {
-    std::vector<double> values;
-    for (const auto& sent : events.sent) {
-      if (sent.type == GameplayEvent::GAMEPLAY_POWERUP_CHARGING_PROGRESS)
-        values.push_back(std::any_cast<double>(sent.data));
-    }
-    return values;
-  }
+  std::vector<double> progress() const { return events.payloads<PowerupChargingProgress>(); }
 };
 
 TEST(PowerupManagerTest, BombChargeTable) {
