@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
-#include "game/StoredValue.h"
+#include "game/gameplay/board/SavedBoard.h"
 #include "game/gameplay/event/GameplayEvents.h"
 #include "game/gameplay/event/Rectangle.h"
 #include "game/gameplay/event/WordInfo.h"
@@ -26,6 +25,8 @@ constexpr int LAST_LEFT_COLUMN = 4;
 constexpr int FIRST_RIGHT_COLUMN = 5;
 constexpr int HALF_WIDTH = 5;
 
+static_assert(SavedBoard::ROWS_COUNT == Board::ROWS_COUNT && SavedBoard::COLUMNS_COUNT == Board::COLUMNS_COUNT);
+
 int connectionCode(const ITile& from, const ITile& to) {
   const int dc = to.columnIndex() - from.columnIndex();
   const int dr = to.rowIndex() - from.rowIndex();
@@ -42,45 +43,7 @@ int connectionCode(const ITile& from, const ITile& to) {
   return TileConstants::ARROW_POSITION_UNKNOWN;
 }
 
-// A stored cell holds one letter a to z or the wildcard.
-bool isStoredLetter(const std::string& text) {
-  return text == TileConstants::TILE_WILDCARD_SYMBOL || (text.size() == 1 && text[0] >= 'a' && text[0] <= 'z');
-}
-
-bool isStoredWord(const std::string& text) {
-  return !text.empty() &&
-         std::all_of(text.begin(), text.end(), [](char c) { return (c >= 'a' && c <= 'z') || c == '*'; });
-}
-
-// A stored integer, or none when the value is not a number that fits.
-std::optional<int> storedInt(const nlohmann::json& value) {
-  if (!value.is_number()) return std::nullopt;
-  constexpr int NOT_A_NUMBER = std::numeric_limits<int>::min();
-  const int number = StoredValue::asInt(value, NOT_A_NUMBER);
-  if (number == NOT_A_NUMBER) return std::nullopt;
-  return number;
-}
-
-std::optional<bool> storedBool(const nlohmann::json& value) {
-  if (!value.is_boolean()) return std::nullopt;
-  return value.get<bool>();
-}
-
 }  // namespace
-
-struct Board::SavedBoard {
-  int topEmptyRows = 0;
-  int rightEmptyColumns = 0;
-  int leftEmptyColumns = 0;
-  int gameScore = 0;
-  int levelScore = 0;
-  std::optional<std::string> bestWord;
-  int bestWordScore = 0;
-  int level = 0;
-  bool allTilesCleared = false;
-  // [column][row], already settled at the bottom of each column.
-  std::array<std::array<std::optional<std::string>, ROWS_COUNT>, COLUMNS_COUNT> letters;
-};
 
 std::shared_ptr<Board> Board::create(Services services) {
   std::shared_ptr<Board> board(new Board(std::move(services)));
@@ -273,100 +236,14 @@ void Board::saveUnfinishedSession() {
   s_.view->saveUnfinishedSessionData();
 }
 
-std::optional<Board::SavedBoard> Board::readSavedBoard(bool levelCompleted, int gameScore, int level) {
-  core::storage::IStorageManager& store = *s_.storageManager;
-  auto readInt = [&store](const char* key, int fallback) {
-    return storedInt(store.loadOrSetDefaultData(key, fallback));
-  };
-  SavedBoard saved;
-  saved.gameScore = gameScore;
-  saved.level = level;
-  if (levelCompleted) return saved;
-
-  const auto top = readInt(StorageConstants::KEY_BOARD_TOP_EMPTY_ROWS_COUNT, 0);
-  const auto right = readInt(StorageConstants::KEY_BOARD_RIGHT_EMPTY_COLUMNS_COUNT, 0);
-  const auto left = readInt(StorageConstants::KEY_BOARD_LEFT_EMPTY_COLUMNS_COUNT, 0);
-  const auto game = readInt(StorageConstants::KEY_BOARD_GAME_SCORE, 0);
-  const auto levelScore = readInt(StorageConstants::KEY_BOARD_LEVEL_SCORE, 0);
-  const nlohmann::json bestWord = store.loadOrSetDefaultData(StorageConstants::KEY_BOARD_BEST_WORD, nullptr);
-  const auto bestWordScore = readInt(StorageConstants::KEY_BOARD_BEST_WORD_SCORE, 0);
-  const auto allCleared = storedBool(store.loadOrSetDefaultData(StorageConstants::KEY_BOARD_ARE_ALL_TILES_CLEARED,
-                                                                StorageConstants::DEFAULT_BOARD_ARE_ALL_TILES_CLEARED));
-  bool readable = top && right && left && game && levelScore && bestWordScore && allCleared;
-  if (!bestWord.is_null()) {
-    if (bestWord.is_string() && isStoredWord(bestWord.get<std::string>())) {
-      saved.bestWord = bestWord.get<std::string>();
-    } else {
-      readable = false;
-    }
-  }
-  // Every cell is read, whatever was found before: each read stores its default as the store does.
-  for (int column = 0; column < COLUMNS_COUNT; ++column) {
-    std::vector<std::string> letters;
-    for (int row = 0; row < ROWS_COUNT; ++row) {
-      const nlohmann::json value = store.loadOrSetDefaultData(StorageConstants::tileAtKey(column, row), nullptr);
-      if (value.is_null()) continue;
-      if (value.is_string() && isStoredLetter(value.get<std::string>())) {
-        letters.push_back(value.get<std::string>());
-      } else {
-        readable = false;
-      }
-    }
-    // Settled at the bottom: a save taken during a match animation stores tiles above emptied cells.
-    const int firstRow = ROWS_COUNT - static_cast<int>(letters.size());
-    for (std::size_t i = 0; i < letters.size(); ++i) saved.letters[column][firstRow + i] = letters[i];
-  }
-  if (!readable) return std::nullopt;
-
-  saved.topEmptyRows = *top;
-  saved.rightEmptyColumns = *right;
-  saved.leftEmptyColumns = *left;
-  saved.gameScore = *game;
-  saved.levelScore = *levelScore;
-  saved.bestWordScore = *bestWordScore;
-  saved.allTilesCleared = *allCleared;
-
-  // The counters may lag behind the grid (lines not yet announced are counted at the next closing),
-  // never run ahead of it.
-  auto columnEmpty = [&saved](int column) {
-    return std::none_of(saved.letters[column].begin(), saved.letters[column].end(),
-                        [](const auto& letter) { return letter.has_value(); });
-  };
-  int emptyRows = 0;
-  while (emptyRows < ROWS_COUNT && std::all_of(saved.letters.begin(), saved.letters.end(),
-                                               [emptyRows](const auto& c) { return !c[emptyRows].has_value(); })) {
-    ++emptyRows;
-  }
-  int emptyLeft = 0;
-  while (emptyLeft < HALF_WIDTH && columnEmpty(emptyLeft)) ++emptyLeft;
-  int emptyRight = 0;
-  while (emptyRight < HALF_WIDTH && columnEmpty(COLUMNS_COUNT - 1 - emptyRight)) ++emptyRight;
-  const bool consistent = saved.topEmptyRows >= 0 && saved.topEmptyRows <= emptyRows && saved.leftEmptyColumns >= 0 &&
-                          saved.leftEmptyColumns <= emptyLeft && saved.rightEmptyColumns >= 0 &&
-                          saved.rightEmptyColumns <= emptyRight && saved.levelScore >= 0 &&
-                          saved.levelScore <= saved.gameScore && saved.bestWordScore >= 0 &&
-                          saved.bestWordScore <= saved.levelScore && (saved.bestWord || saved.bestWordScore == 0);
-  if (!consistent) return std::nullopt;
-  return saved;
-}
-
 void Board::restoreUnfinishedSession() {
-  core::storage::IStorageManager& store = *s_.storageManager;
-  const auto levelCompleted =
-      storedBool(store.loadOrSetDefaultData(StorageConstants::KEY_GUIMANAGER_LEVEL_GAMEPLAY_COMPLETED,
-                                            StorageConstants::DEFAULT_GUIMANAGER_LEVEL_GAMEPLAY_COMPLETED));
-  const auto gameScore = storedInt(store.loadOrSetDefaultData(StorageConstants::KEY_BOARD_GAME_SCORE, 0));
-  const auto level = storedInt(store.loadOrSetDefaultData(StorageConstants::KEY_BOARD_CURRENT_LEVEL, 0));
-  std::optional<SavedBoard> saved;
-  if (levelCompleted && gameScore && *gameScore >= 0 && level && *level >= 1) {
-    saved = readSavedBoard(*levelCompleted, *gameScore, *level);
-  }
+  const std::optional<SavedBoard> saved = SavedBoard::read(*s_.storageManager);
   lastRestoreAccepted_ = saved.has_value();
   if (!saved) return;
 
   gameScore_.setValue(saved->gameScore);
   currentLevel_ = saved->level;
-  if (*levelCompleted) return;
+  if (saved->levelCompleted) return;
 
   topEmptyRows_ = saved->topEmptyRows;
   rightEmptyColumns_ = saved->rightEmptyColumns;

@@ -92,8 +92,6 @@ class Board : public IBoard, public IBoardViewController, public std::enable_sha
 
  private:
   using Grid = std::array<std::array<std::shared_ptr<ITile>, ROWS_COUNT>, COLUMNS_COUNT>;
-  struct SavedBoard;
-
   explicit Board(Services services);
   void registerListeners();
   bool wordInputRefused() const;
@@ -106,7 +104,6 @@ class Board : public IBoard, public IBoardViewController, public std::enable_sha
   void removeAllTiles();
   void placeNewTile(const std::string& letter, int column, int row);
   void restoreUnfinishedSession();
-  std::optional<SavedBoard> readSavedBoard(bool levelCompleted, int gameScore, int level);
   void saveUnfinishedSession();
 
   // Touches and the word.
