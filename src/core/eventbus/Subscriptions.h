@@ -49,19 +49,22 @@ std::shared_ptr<E> makeEventWith(const char* type, std::any data) {
 template <class T, class Owner, class Handler, bool = std::is_void_v<typename T::Payload>>
 struct HandlesEvent : std::is_invocable<const Handler&, Owner&> {};
 template <class T, class Owner, class Handler>
-struct HandlesEvent<T, Owner, Handler, false> : std::is_invocable<const Handler&, Owner&, const typename T::Payload&> {
-};
+struct HandlesEvent<T, Owner, Handler, false>
+    : std::is_invocable<const Handler&, Owner&, const typename T::Payload&> {};
 }  // namespace detail
 
 // Sends a typed event. The payload is stored as exactly `T::Payload`, whatever converts to it.
 template <TypedEvent T>
-requires(!std::is_void_v<typename T::Payload>) bool send(ITovEventBus& bus, typename T::Payload payload) {
+  requires(!std::is_void_v<typename T::Payload>)
+bool send(ITovEventBus& bus, typename T::Payload payload) {
   return bus.dispatchEvent(detail::makeEventWith<typename T::Event>(T::TYPE, std::any(std::move(payload))), T::TOPIC);
 }
 
 template <TypedEvent T>
-requires std::is_void_v<typename T::Payload>
-bool send(ITovEventBus& bus) { return bus.dispatchEvent(std::make_shared<typename T::Event>(T::TYPE), T::TOPIC); }
+  requires std::is_void_v<typename T::Payload>
+bool send(ITovEventBus& bus) {
+  return bus.dispatchEvent(std::make_shared<typename T::Event>(T::TYPE), T::TOPIC);
+}
 
 // The registrations one object makes on the bus and on event sources, removed together at `clear()`
 // or when this object goes (keep it as a member of its owner). Handlers run only while their owner
@@ -113,8 +116,8 @@ class Subscriptions {
   // event without one. An event of that type sent with another payload, by code that bypasses
   // `send<T>`, is a soft fault rather than a silent drop.
   template <TypedEvent T, class Owner, class Handler>
-  requires detail::HandlesEvent<T, Owner, Handler>::value void listen(const std::weak_ptr<Owner>& owner,
-                                                                      Handler handler) {
+    requires detail::HandlesEvent<T, Owner, Handler>::value
+  void listen(const std::weak_ptr<Owner>& owner, Handler handler) {
     using Payload = typename T::Payload;
     auto typed = [handler = std::move(handler)](Owner& self, platform::Event& event) {
       if constexpr (std::is_void_v<Payload>) {
@@ -139,8 +142,8 @@ class Subscriptions {
     addType(T::TYPE, platform::makeOwnedListener(owner, std::move(typed)), T::TOPIC);
   }
   template <TypedEvent T, class Owner, class Handler>
-  requires detail::HandlesEvent<T, Owner, Handler>::value void listen(const std::shared_ptr<Owner>& owner,
-                                                                      Handler handler) {
+    requires detail::HandlesEvent<T, Owner, Handler>::value
+  void listen(const std::shared_ptr<Owner>& owner, Handler handler) {
     listen<T>(std::weak_ptr<Owner>(owner), std::move(handler));
   }
 
