@@ -261,6 +261,20 @@ TEST_F(Started, DestroyTakesTheGameDownWhileItsServicesExist) {
   EXPECT_FALSE(Application::context());
 }
 
+TEST_F(Started, AfterShutdownTheStageReachesNothing) {
+  startGame();
+  starter->shutdown();
+  const Log before = log;
+  rt.stage()->setActive(false);
+  rt.stage()->setActive(true);
+  rt.turns(3, 40);
+  // Only the first arrival on a stage starts the application.
+  rt.stage()->addChild(starter);
+  rt.turns(3, 40);
+  EXPECT_EQ(log, before);
+  EXPECT_FALSE(starter->application());
+}
+
 TEST(ApplicationStarter, WaitsForANonZeroStageOnAOneMillisecondPoll) {
   test::TestRuntime rt(682, 1024);
   rt.runtime().open();
