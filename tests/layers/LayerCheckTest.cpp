@@ -16,8 +16,8 @@ namespace fs = std::filesystem;
 enum Layer { kBase = 0, kDisplay, kCore, kXelor, kServices, kCoreApp, kGame, kUi, kApp };
 
 const char* layerName(Layer layer) {
-  static const char* names[] = {"platform/util/setting", "display", "core", "xelor", "core services",
-                                "core_app",              "game",    "ui",   "app"};
+  static const char* names[] = {
+      "platform/util/setting", "display", "core", "xelor", "core services", "core_app", "game", "ui", "app"};
   return names[layer];
 }
 
@@ -129,8 +129,7 @@ TEST(LayerCheck, NoIncludeUnderSrcPointsUp) {
       std::smatch match;
       if (!std::regex_search(line, match, include)) continue;
       if (auto reason = upwardReason(from, match[1].str())) {
-        failures.push_back("src/" + from + ":" + std::to_string(number) + ": " + match[1].str() + " (" + *reason +
-                           ")");
+        failures.push_back("src/" + from + ":" + std::to_string(number) + ": " + match[1].str() + " (" + *reason + ")");
       }
     }
   }

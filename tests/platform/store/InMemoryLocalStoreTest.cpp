@@ -37,8 +37,20 @@ TEST(InMemoryLocalStore, BatchesNestAndAnAbandonedOneRestoresTheOutermostStart) 
     std::optional<int> score;
     std::optional<int> level;
   } cases[] = {
-      {"kept", [](auto& s) { s.beginBatch(); s.setValue("score", 2); s.endBatch(false); }, 2, 1},
-      {"abandoned", [](auto& s) { s.beginBatch(); s.setValue("score", 2); s.endBatch(true); }, 1, 1},
+      {"kept",
+       [](auto& s) {
+         s.beginBatch();
+         s.setValue("score", 2);
+         s.endBatch(false);
+       },
+       2, 1},
+      {"abandoned",
+       [](auto& s) {
+         s.beginBatch();
+         s.setValue("score", 2);
+         s.endBatch(true);
+       },
+       1, 1},
       {"inner abandoned",
        [](auto& s) {
          s.beginBatch();
@@ -59,9 +71,20 @@ TEST(InMemoryLocalStore, BatchesNestAndAnAbandonedOneRestoresTheOutermostStart) 
          s.endBatch(true);
        },
        1, 1},
-      {"cleared, then abandoned", [](auto& s) { s.beginBatch(); s.clear(); s.endBatch(true); }, 1, 1},
-      {"cleared, then kept", [](auto& s) { s.beginBatch(); s.clear(); s.endBatch(false); }, std::nullopt,
-       std::nullopt},
+      {"cleared, then abandoned",
+       [](auto& s) {
+         s.beginBatch();
+         s.clear();
+         s.endBatch(true);
+       },
+       1, 1},
+      {"cleared, then kept",
+       [](auto& s) {
+         s.beginBatch();
+         s.clear();
+         s.endBatch(false);
+       },
+       std::nullopt, std::nullopt},
       {"an end without a begin changes nothing", [](auto& s) { s.endBatch(true); }, 1, 1},
       {"a second batch after an abandoned one keeps",
        [](auto& s) {
