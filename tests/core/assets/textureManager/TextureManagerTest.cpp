@@ -331,10 +331,12 @@ TEST_F(EvictionTest, AnAtlasShownOnTheStageSurvivesAndGoesOnceNothingShowsIt) {
 
   image->removeFromParent();
   image.reset();
-  add("next1", {"n1"}, 1, 256);
-  add("next2", {"n2"}, 1, 256);
+  add("keeper", {"picture"}, 1, 256);
+  textures_->getTextureAtlas("keeper");  // in use: never evicted
+  add("next", {"n"}, 1, 256);
   checkFires();
   EXPECT_FALSE(textures_->isTextureAtlas("shown"));
+  ASSERT_TRUE(textures_->isTextureAtlas("keeper"));
   // Its names stay mapped to it: they give null, even where another atlas holds one.
   EXPECT_EQ(textures_->getTextureInAtlas("picture"), nullptr);
 }
