@@ -61,6 +61,20 @@ TEST_F(TextureManagerTest, EveryNewRequestRestartsTheTimerAndEachTickCreatesOne)
   EXPECT_FALSE(textures_->isCreating());
 }
 
+TEST_F(TextureManagerTest, AnIntervalBelow16MsTicksEvery16Ms) {
+  textures_->initialize(10, 256);
+  request("a");
+  request("b");
+  rt_.turn(15);
+  EXPECT_THAT(log_, IsEmpty());
+  rt_.turn(1);
+  EXPECT_THAT(log_, ElementsAre("a+"));
+  rt_.turn(15);
+  EXPECT_THAT(log_, ElementsAre("a+"));
+  rt_.turn(1);
+  EXPECT_THAT(log_, ElementsAre("a+", "b+"));
+}
+
 TEST_F(TextureManagerTest, PriorityThreeGoesFirstTheLaterOfTwoFirst) {
   request("low1");
   request("high1", TextureManager::PRIORITY_HIGH);
