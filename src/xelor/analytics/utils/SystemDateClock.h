@@ -1,0 +1,19 @@
+#pragma once
+
+#include <chrono>
+
+#include "xelor/analytics/utils/IDateClock.h"
+
+namespace zandle::xelor::analytics::utils {
+
+class SystemDateClock final : public IDateClock {
+ public:
+  Date now() const override { return std::chrono::floor<std::chrono::milliseconds>(std::chrono::system_clock::now()); }
+};
+
+inline std::shared_ptr<IDateClock> IDateClock::system() {
+  static const std::shared_ptr<IDateClock> clock = std::make_shared<SystemDateClock>();
+  return clock;
+}
+
+}  // namespace zandle::xelor::analytics::utils
