@@ -6,6 +6,8 @@
 #include <string>
 
 #include "xelor/analytics/utils/DateUtils.h"
+#include "xelor/analytics/utils/IDateClock.h"
+#include "xelor/analytics/utils/ManualDateClock.h"
 
 using namespace zandle::xelor::analytics::utils;
 
@@ -72,4 +74,13 @@ TEST(DateUtils, FollowsAZoneChangedBetweenCalls) {
   EXPECT_EQ(DateUtils::getTimeUtc(at(0)), "1970-01-01T00:00:00-00:00");
   setenv("TZ", "JST-9", 1);
   EXPECT_EQ(DateUtils::getTimeUtc(at(0)), "1970-01-01T09:00:00+09:00");
+}
+
+TEST(DateClock, SystemClockCountsFrom1970AndTheManualOneIsSetByHand) {
+  const long long wall = static_cast<long long>(std::time(nullptr)) * 1000;
+  const long long read = IDateClock::system()->now().time_since_epoch().count();
+  EXPECT_LT(std::llabs(read - wall), 5000);
+  ManualDateClock clock(1709665629000);
+  clock.advance(std::chrono::milliseconds(1500));
+  EXPECT_EQ(clock.now().time_since_epoch().count(), 1709665630500);
 }

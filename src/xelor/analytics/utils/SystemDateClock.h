@@ -11,9 +11,4 @@ class SystemDateClock final : public IDateClock {
   Date now() const override { return std::chrono::floor<std::chrono::milliseconds>(std::chrono::system_clock::now()); }
 };
 
-inline std::shared_ptr<IDateClock> IDateClock::system() {
-  static const std::shared_ptr<IDateClock> clock = std::make_shared<SystemDateClock>();
-  return clock;
-}
-
 }  // namespace zandle::xelor::analytics::utils
