@@ -17,7 +17,8 @@
 namespace zandle::test {
 
 // Records every call of the analytics service in order, with its operation and its arguments, and
-// answers each with a handle that has already completed.
+// answers each with a handle that has already completed. Call it through `IAnalyticManager&`, as the game
+// does: the default arguments live on the interface.
 //
 // Arguments are kept as JSON values in the order of the operation's parameters: texts as strings,
 // none as null, numbers and flags as they are, enums as their text, payloads and records as objects,

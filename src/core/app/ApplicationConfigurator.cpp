@@ -69,8 +69,8 @@ int ApplicationConfigurator::getBaseGameViewHeight() const {
 
 void ApplicationConfigurator::setAnalyticParameters(IApplicationView& view) {
   using namespace xelor::analytics::sdk;
-  auto session = std::make_shared<SessionInfo>(APP_VERSION, getAnalyticsAppId(), getAnalyticsHostId(),
-                                               platform::Guid::create());
+  auto session =
+      std::make_shared<SessionInfo>(APP_VERSION, getAnalyticsAppId(), getAnalyticsHostId(), platform::Guid::create());
   auto settings = Settings::Default();
   settings->setUsePersistentStorage(false);
   auto info =
