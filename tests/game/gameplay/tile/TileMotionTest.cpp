@@ -9,7 +9,7 @@
 #include "game/gameplay/tile/BaseTileMotionController.h"
 #include "game/gameplay/tile/Tile.h"
 #include "game/gameplay/tile/TileConstants.h"
-#include "support/FakeTileView.h"
+#include "game/support/FakeTileView.h"
 #include "support/GameplayEventRecorder.h"
 
 namespace zandle::game {
@@ -26,7 +26,7 @@ class RecordingController : public ITileController {
 
 struct TileFixture {
   std::shared_ptr<core::eventbus::ITovEventBus> bus = std::make_shared<core::eventbus::EventBusProxy>(nullptr, nullptr);
-  testing::GameplayEventRecorder events{bus};
+  test::GameplayEventRecorder events{bus};
   std::shared_ptr<testing::FakeTileView> view = std::make_shared<testing::FakeTileView>();
   std::shared_ptr<Tile> tile = Tile::create(bus, view, "a");
 };
@@ -88,7 +88,7 @@ TEST(TileMotionTest, FallsEndSlidesWhenBothArePrepared) {
 
 struct MotionFixture {
   std::shared_ptr<core::eventbus::ITovEventBus> bus = std::make_shared<core::eventbus::EventBusProxy>(nullptr, nullptr);
-  testing::GameplayEventRecorder events{bus};
+  test::GameplayEventRecorder events{bus};
   std::shared_ptr<BaseTileMotionController> controller = std::make_shared<BaseTileMotionController>(bus);
   std::vector<std::shared_ptr<testing::FakeTileView>> views;
   std::vector<std::shared_ptr<Tile>> tiles;

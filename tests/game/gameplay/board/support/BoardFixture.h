@@ -7,19 +7,19 @@
 #include <vector>
 
 #include "core/eventbus/EventBusProxy.h"
-#include "game/board/support/RecordingBoardView.h"
 #include "game/gameplay/board/Board.h"
 #include "game/gameplay/board/IBoardGenerator.h"
 #include "game/gameplay/board/ITileViewFactory.h"
 #include "game/gameplay/board/ScoreCalculator.h"
 #include "game/gameplay/board/WordValidator.h"
+#include "game/gameplay/board/support/RecordingBoardView.h"
 #include "game/gameplay/event/WordInfo.h"
 #include "game/gameplay/tile/BaseTileMotionController.h"
 #include "game/gameplay/tile/TileConstants.h"
-#include "game/support/FakeGameStore.h"
 #include "game/support/FakeTileView.h"
-#include "game/support/GameplayEventRecorder.h"
 #include "setting/GameSettings.h"
+#include "support/FakeGameStore.h"
+#include "support/GameplayEventRecorder.h"
 
 namespace zandle::game::testing {
 
@@ -193,8 +193,8 @@ class BoardFixture {
 
   std::shared_ptr<core::eventbus::ITovEventBus> bus = std::make_shared<core::eventbus::EventBusProxy>(nullptr, nullptr);
   // Made before the board: the first listener of every gameplay event, so it sees them in sending order.
-  GameplayEventRecorder events{bus};
-  std::shared_ptr<FakeGameStore> store = std::make_shared<FakeGameStore>();
+  test::GameplayEventRecorder events{bus};
+  std::shared_ptr<test::FakeGameStore> store = std::make_shared<test::FakeGameStore>();
   std::shared_ptr<RecordingBoardView> view = std::make_shared<RecordingBoardView>(bus);
   std::shared_ptr<FakeTileViewFactory> factory = std::make_shared<FakeTileViewFactory>();
   std::shared_ptr<FixedBoardGenerator> generator;
