@@ -4,8 +4,8 @@
 
 namespace zandle::xelor::analytics::sdk {
 
-// The screen orientation the environment reports. A closed enum: its members are the only ones and are compared by
-// identity.
+// The screen orientation the environment reports (numbered 0 to 4 in order; nothing reads the numbers). A closed
+// enum: its members are the only ones and are compared by identity.
 class ScreenOrientation final : public EnumBase {
  public:
   static const ScreenOrientation None;
