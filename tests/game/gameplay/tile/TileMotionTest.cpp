@@ -11,6 +11,7 @@
 #include "game/gameplay/tile/TileConstants.h"
 #include "game/support/FakeTileView.h"
 #include "support/GameplayEventRecorder.h"
+#include "support/ScopedTextureSet.h"
 
 namespace zandle::game {
 namespace {
@@ -56,7 +57,7 @@ TEST(TileMotionTest, StepAtWhichEachMoveEnds) {
       {"slide of 5 columns left", false, -5, 1, 22},
   };
   for (const auto& c : cases) {
-    TileConstants::setTexturesSetIndex(c.texturesSet);
+    zandle::test::ScopedTextureSet textureSet(c.texturesSet);
     TileFixture f;
     auto controller = std::make_shared<RecordingController>();
     f.tile->setController(controller);
@@ -73,7 +74,6 @@ TEST(TileMotionTest, StepAtWhichEachMoveEnds) {
     EXPECT_EQ(f.view->x(), c.fall ? 200 : 200 + distance) << what;
     EXPECT_FALSE(f.tile->isInMovementOnY() || f.tile->isInMovementOnX()) << what;
   }
-  TileConstants::setTexturesSetIndex(1);
 }
 
 TEST(TileMotionTest, FallsEndSlidesWhenBothArePrepared) {

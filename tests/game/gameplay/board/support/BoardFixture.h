@@ -20,6 +20,7 @@
 #include "setting/GameSettings.h"
 #include "support/FakeGameStore.h"
 #include "support/GameplayEventRecorder.h"
+#include "support/ScopedTextureSet.h"
 
 namespace zandle::game::testing {
 
@@ -77,11 +78,9 @@ class BoardFixture {
   explicit BoardFixture(std::vector<std::string> rows = defaultRows(), const char* words = WORDS)
       : generator(std::make_shared<FixedBoardGenerator>(std::move(rows))),
         validator(std::make_shared<WordValidator>(std::string_view(words))) {
-    TileConstants::setTexturesSetIndex(1);
     auto gameSettings = std::make_shared<setting::GameSettings>(setting::GameSettings::fromXmlText(
         "<settings><BombChargerScore>100</BombChargerScore><SecondsForLevel>90</SecondsForLevel><TileHitRadius>" +
         std::to_string(HIT_RADIUS) + "</TileHitRadius><BackgroundsForLevels>1</BackgroundsForLevels></settings>"));
-    gameSettings->setTexturesSetIndex(1);
     settings = gameSettings;
     board = Board::create(
         Board::Services{generator, validator, scores, motion, "en-US", factory, store, bus, settings, view});
@@ -191,6 +190,7 @@ class BoardFixture {
     return rows;
   }
 
+  zandle::test::ScopedTextureSet textureSet{1};
   std::shared_ptr<core::eventbus::ITovEventBus> bus = std::make_shared<core::eventbus::EventBusProxy>(nullptr, nullptr);
   // Made before the board: the first listener of every gameplay event, so it sees them in sending order.
   test::GameplayEventRecorder events{bus};
