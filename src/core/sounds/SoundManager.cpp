@@ -172,6 +172,8 @@ void SoundManager::watchBatch(const std::shared_ptr<assets::BatchResourceLoader>
 void SoundManager::onBatchEnded(const std::shared_ptr<assets::BatchResourceLoader>& batch, int pack, bool failed) {
   const auto keep = self();
   subscriptions_.stopListeningTo(batch);
+  // A batch reports once; letting it go lets the files it held go too.
+  _batchLoaders.erase(std::remove(_batchLoaders.begin(), _batchLoaders.end(), batch), _batchLoaders.end());
   if (pack == OTHER_SOUNDS) {
     if (failed) ErrorLog::add("Other sounds loading error");
     const Entries entries = _soundPaths ? *_soundPaths : Entries{};
@@ -238,8 +240,8 @@ std::pair<SoundPtr, double> SoundManager::decode(const std::string& path) {
       channels, wav.samplesPerSec(), path);
   const double length = static_cast<double>(samples.size()) * 1000.0 /
                         (static_cast<double>(wav.samplesPerSec()) * channels * (isFloat ? 4 : 2));
-  // Decoded once: the file's bytes are not needed any more.
-  file->unload();
+  // Decoded once: the file and its bytes are not needed any more.
+  _fileManager->removeFile(path);
   return {sound, length};
 }
 
