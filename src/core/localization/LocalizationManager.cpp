@@ -134,6 +134,9 @@ void LocalizationManager::dropBatch(std::shared_ptr<assets::BatchResourceLoader>
   if (!batch) return;
   subscriptions_.stopListeningTo(batch);
   batch->destroy();
+  // Dropped from inside its own report, the batch must outlive that report: it is held until another
+  // batch reports.
+  retiredBatches_.push_back(std::move(batch));
   batch.reset();
 }
 
@@ -151,12 +154,14 @@ void LocalizationManager::loadFallbacks() {
 }
 
 void LocalizationManager::onFallbacksLoaded() {
+  retiredBatches_.clear();
   subscriptions_.stopListeningTo(fallbacksBatchLoader_);
   readFallbacks(textOf(fallBacksFile_));
   loadLocaleFiles();
 }
 
 void LocalizationManager::onFallbacksFailed() {
+  retiredBatches_.clear();
   subscriptions_.stopListeningTo(fallbacksBatchLoader_);
   Logger::log("localization", "Can't load fallbacks xml file");
   loadLocaleFiles();
@@ -202,6 +207,7 @@ void LocalizationManager::loadLocaleFiles() {
 }
 
 void LocalizationManager::onLocaleFilesLoaded() {
+  retiredBatches_.clear();
   subscriptions_.stopListeningTo(batchLoader_);
   std::optional<std::string> unreadableDefault;
   for (const auto& [locale, file] : filesToLoad_) {
@@ -223,6 +229,7 @@ void LocalizationManager::onLocaleFilesLoaded() {
 }
 
 void LocalizationManager::onLocaleFilesFailed() {
+  retiredBatches_.clear();
   Logger::log("Can't find locale file");
   dropBatch(batchLoader_);
   filesToLoad_.clear();
@@ -330,6 +337,7 @@ void LocalizationManager::setCurrentLanguage(const std::string& value) {
 void LocalizationManager::destroy() {
   dropBatch(fallbacksBatchLoader_);
   dropBatch(batchLoader_);
+  retiredBatches_.clear();
   subscriptions_.clear();
   filesToLoad_.clear();
   fallbacksDict_.reset();

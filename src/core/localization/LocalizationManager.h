@@ -84,6 +84,7 @@ class LocalizationManager : public ILocalizationManager {
   std::shared_ptr<assets::BatchResourceLoader> batchLoader_;
   std::vector<std::pair<std::string, assets::IFilePtr>> filesToLoad_;
   std::shared_ptr<assets::BatchResourceLoader> fallbacksBatchLoader_;
+  std::vector<std::shared_ptr<assets::BatchResourceLoader>> retiredBatches_;
   assets::IFilePtr fallBacksFile_;
   std::optional<std::map<std::string, std::string>> fallbacksDict_;
   bool isUsingFallback_ = false;
