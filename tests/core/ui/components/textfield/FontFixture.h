@@ -11,7 +11,7 @@
 #include "core/ui/components/textfield/TovBitmapFont.h"
 #include "display/SceneFixture.h"
 #include "display/TextureAtlas.h"
-#include "platform/Diagnostics.h"
+#include "support/LogCapture.h"
 
 namespace zandle::test {
 
@@ -21,16 +21,12 @@ namespace zandle::test {
 class FontFixture : public display::test::SceneFixture {
  protected:
   FontFixture() : SceneFixture(64, 64) {
-    platform::Diagnostics::setSink([this](std::string_view line) { lines_.emplace_back(line); });
     core::ErrorLog::setCallback(
         [this](const std::string& message) { faults_.push_back(message.substr(0, message.find("\n    at "))); });
     atlas_ = std::make_shared<display::TextureAtlas>(solidTexture(256, 32, 0xFFFFFF), atlasXml());
     font_ = std::make_shared<core::ui::components::textfield::TovBitmapFont>(atlas_, description());
   }
-  ~FontFixture() override {
-    platform::Diagnostics::resetSink();
-    core::ErrorLog::setCallback(nullptr);
-  }
+  ~FontFixture() override { core::ErrorLog::setCallback(nullptr); }
 
   static std::string atlasXml() {
     std::string xml = "<TextureAtlas>";
@@ -85,7 +81,7 @@ class FontFixture : public display::test::SceneFixture {
 
   std::shared_ptr<display::TextureAtlas> atlas_;
   std::shared_ptr<core::ui::components::textfield::TovBitmapFont> font_;
-  std::vector<std::string> lines_;
+  LogCapture log_;
   std::vector<std::string> faults_;
 };
 

@@ -101,10 +101,10 @@ TEST_F(TovBitmapFontTest, KerningIsTakenFromThePreviousGlyphOfTheLineOnly) {
 TEST_F(TovBitmapFontTest, MissingCharactersAreLoggedAtEveryLayoutAndStillCountAsPositions) {
   font_->createSprite(100, 100, "axa");
   font_->createSprite(100, 100, "x");
-  EXPECT_EQ(std::count(lines_.begin(), lines_.end(), "[Scene] Missing character: 120"), 2);
-  lines_.clear();
+  EXPECT_EQ(std::count(log_.lines().begin(), log_.lines().end(), "[Scene] Missing character: 120"), 2);
+  log_.clear();
   font_->createSprite(100, 100, "");
-  EXPECT_TRUE(lines_.empty()) << "an empty text writes nothing";
+  EXPECT_TRUE(log_.lines().empty()) << "an empty text writes nothing";
 }
 
 TEST_F(TovBitmapFontTest, TextIsUtf8AndMalformedBytesBecomeAReplacementCharacter) {
@@ -120,7 +120,8 @@ TEST_F(TovBitmapFontTest, TextIsUtf8AndMalformedBytesBecomeAReplacementCharacter
                                                     -1, 0xFFFFFF, "left", "top"));
   ASSERT_EQ(glyphs.size(), 2u);
   EXPECT_DOUBLE_EQ(glyphs[1].x, 10) << "the replacement has no glyph and advances nothing";
-  EXPECT_NE(std::find(lines_.begin(), lines_.end(), "[Scene] Missing character: 65533"), lines_.end());
+  EXPECT_NE(std::find(log_.lines().begin(), log_.lines().end(), "[Scene] Missing character: 65533"),
+            log_.lines().end());
 }
 
 TEST_F(TovBitmapFontTest, TheGlyphLimitCountsDrawnGlyphsOnly) {
@@ -170,7 +171,7 @@ TEST_F(TovBitmapFontTest, ImagesAreTintedAndColourRunsStopAtTheLastPlacedGlyph) 
   for (std::size_t i = 0; i < runs.numChildren(); ++i)
     colors.push_back(std::static_pointer_cast<display::Image>(runs.getChildAt(i))->color());
   EXPECT_EQ(colors, (std::vector<unsigned>{0x111111, 0x111111, 0x222222, 0x222222}));
-  EXPECT_NE(std::find(lines_.begin(), lines_.end(), "10"), lines_.end()) << "the joined length";
+  EXPECT_NE(std::find(log_.lines().begin(), log_.lines().end(), "10"), log_.lines().end()) << "the joined length";
 }
 
 struct DescriptionCase {
@@ -190,15 +191,15 @@ TEST_F(TovBitmapFontTest, DescriptionReader) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    lines_.clear();
+    log_.clear();
     TovBitmapFont font(atlas_, description(c.info));
     EXPECT_EQ(font.name(), "T");
     EXPECT_DOUBLE_EQ(font.size(), c.size);
     EXPECT_EQ(font.smoothing(), c.smoothing);
     EXPECT_DOUBLE_EQ(font.lineHeight(), 10);
     EXPECT_DOUBLE_EQ(font.baseline(), 8);
-    const bool warned =
-        std::find(lines_.begin(), lines_.end(), "[Scene] Warning: invalid font size in 'T' font.") != lines_.end();
+    const bool warned = std::find(log_.lines().begin(), log_.lines().end(),
+                                  "[Scene] Warning: invalid font size in 'T' font.") != log_.lines().end();
     EXPECT_EQ(warned, c.warned);
   }
 }
