@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <optional>
+#include <regex>
 
 #include "LocalizationFixture.h"
 
@@ -235,6 +238,34 @@ TEST_F(LocalizationLoadingTest, DestroyMidLoadStopsEverything) {
   turns(30);
   EXPECT_TRUE(events_.empty());
   EXPECT_FALSE(m->initialized());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LocalizationLoadingTest, TheShippedFileAnswersEveryKey) {
+  std::ifstream in(std::string(ZANDLE_TEST_ASSETS_DIR) + "/assets/data/locale/en-US/localization.xml",
+                   std::ios::binary);
+  const std::string shipped{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  ASSERT_FALSE(shipped.empty());
+  writeLocale("en-US", shipped);
+  write("assets/data/locale/fallbacks.xml", "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<fallbacks/>\n");
+  auto m = manager("en-EN");
+  m->init();
+  turns(30);
+  ASSERT_EQ(events_, std::vector<std::string>{"complete"});
+
+  const std::regex keyPattern("<text key=\"([^\"]+)\">");
+  int keys = 0;
+  for (auto it = std::sregex_iterator(shipped.begin(), shipped.end(), keyPattern); it != std::sregex_iterator();
+       ++it, ++keys) {
+    EXPECT_TRUE(m->getString((*it)[1].str())) << (*it)[1].str();
+  }
+  EXPECT_EQ(keys, 106);
+  EXPECT_EQ(m->getString("intro_description"),
+            "Join adjacent letters to wipe words. \nClear as many lines as you can \nbefore the time runs out!");
+  EXPECT_EQ(m->getString("achievements_22_description"), "Submit any  4 letter word.");
 }
 
 }  // namespace

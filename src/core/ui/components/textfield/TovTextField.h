@@ -28,7 +28,7 @@ class TovTextField : public display::Sprite {
   static void unregisterBitmapFont(const std::string& name, bool dispose = true);
   static TovBitmapFontPtr getBitmapFont(const std::string& name);
 
-  TovTextField(double width, double height, std::string text, const std::string& fontName = "Verdana",
+  TovTextField(double width, double height, std::string text = "", const std::string& fontName = "Verdana",
                double fontSize = 12, std::uint32_t color = 0xFFFFFFFF, bool bold = false);
 
   const std::string& text() const { return text_; }
