@@ -41,12 +41,18 @@ TEST(Startup, RunsFromTheRootObjectToTheRunningGame) {
     rt.turns(20, 16);  // localisation completes once its files have loaded, the rest follows
 
     const std::vector<std::string> solved = {
-        "AssetsModule module. Version=1.0.7 dev",   "EventBusModule module. Version=1.0.4",
-        "PoolManagerModule module. Version=1.0.0",  "StorageModule module. Version=1.0.0 stable",
-        "EncryptionModule module. Version=1.0.0",   "AnalyticModule module. Version=1.0.3",
-        "AnimationModule module. Version=1.0.0",    "FSMModule module. Version=1.0.0 stable",
-        "GUI MODULE module. Version=1.0.1 Dev",     "LocalizationModule module. Version=1.0.2 dev",
-        "SoundManagerModule module. Version=1.0.3", "PanelManagerModule module. Version=1.0.2 stable",
+        "AssetsModule module. Version=1.0.7 dev",
+        "EventBusModule module. Version=1.0.4",
+        "PoolManagerModule module. Version=1.0.0",
+        "StorageModule module. Version=1.0.0 stable",
+        "EncryptionModule module. Version=1.0.0",
+        "AnalyticModule module. Version=1.0.3",
+        "AnimationModule module. Version=1.0.0",
+        "FSMModule module. Version=1.0.0 stable",
+        "GUI MODULE module. Version=1.0.1 Dev",
+        "LocalizationModule module. Version=1.0.2 dev",
+        "SoundManagerModule module. Version=1.0.3",
+        "PanelManagerModule module. Version=1.0.2 stable",
     };
     EXPECT_EQ(linesStartingWith(trace, "Start initialization of "), solved);
     EXPECT_EQ(linesStartingWith(trace, "Module=").front(), "[object AnimationModule]  name=AnimationModule");
@@ -72,8 +78,8 @@ TEST(Startup, RunsFromTheRootObjectToTheRunningGame) {
     // Closing: deactivate first (the game pauses), then an orderly teardown.
     rt.runtime().requestQuit(0);
     EXPECT_TRUE(game->isPaused());
-    EXPECT_EQ(appEvents, (std::vector<std::string>{"event.app.deactivateApp", "event.app.activateApp",
-                                                   "event.app.deactivateApp"}));
+    EXPECT_EQ(appEvents,
+              (std::vector<std::string>{"event.app.deactivateApp", "event.app.activateApp", "event.app.deactivateApp"}));
     starter->shutdown();
   }
   platform::Diagnostics::resetSink();
