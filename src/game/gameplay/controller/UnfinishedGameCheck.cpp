@@ -1,5 +1,6 @@
 #include "game/gameplay/controller/UnfinishedGameCheck.h"
 
+#include <algorithm>
 #include <array>
 #include <limits>
 
@@ -146,11 +147,26 @@ void check(core::storage::IStorageManager& store) {
     read.integer(K::KEY_GAMEPANEL_SCORE, K::DEFAULT_GAMEPANEL_SCORE);
     read.real(K::KEY_GAMEPANEL_BOMB_CHARGE_INDICATOR_PROGRESS);
 
-    require(top >= 0, K::KEY_BOARD_TOP_EMPTY_ROWS_COUNT);
-    require(right >= 0, K::KEY_BOARD_RIGHT_EMPTY_COLUMNS_COUNT);
-    require(left >= 0, K::KEY_BOARD_LEFT_EMPTY_COLUMNS_COUNT);
-    require(levelScore >= 0, K::KEY_BOARD_LEVEL_SCORE);
-    require(bestWordScore >= 0, K::KEY_BOARD_BEST_WORD_SCORE);
+    // The board's rules, each naming its key; its restore's own reading below has the last word.
+    std::array<int, SavedBoard::COLUMNS_COUNT> tilesInColumn{};
+    for (int column = 0; column < SavedBoard::COLUMNS_COUNT; ++column) {
+      for (int row = 0; row < SavedBoard::ROWS_COUNT; ++row) {
+        if (!read.value(K::tileAtKey(column, row), nullptr).is_null()) ++tilesInColumn[column];
+      }
+    }
+    int highestColumn = 0;
+    for (const int tiles : tilesInColumn) highestColumn = std::max(highestColumn, tiles);
+    int emptyLeft = 0;
+    while (emptyLeft < SavedBoard::COLUMNS_COUNT / 2 && tilesInColumn[emptyLeft] == 0) ++emptyLeft;
+    int emptyRight = 0;
+    while (emptyRight < SavedBoard::COLUMNS_COUNT / 2 && tilesInColumn[SavedBoard::COLUMNS_COUNT - 1 - emptyRight] == 0)
+      ++emptyRight;
+    require(top >= 0 && top <= SavedBoard::ROWS_COUNT - highestColumn, K::KEY_BOARD_TOP_EMPTY_ROWS_COUNT);
+    require(right >= 0 && right <= emptyRight, K::KEY_BOARD_RIGHT_EMPTY_COLUMNS_COUNT);
+    require(left >= 0 && left <= emptyLeft, K::KEY_BOARD_LEFT_EMPTY_COLUMNS_COUNT);
+    require(levelScore >= 0 && levelScore <= gameScore, K::KEY_BOARD_LEVEL_SCORE);
+    require(bestWordScore >= 0 && bestWordScore <= levelScore, K::KEY_BOARD_BEST_WORD_SCORE);
+    require(bestWordScore == 0 || !read.value(K::KEY_BOARD_BEST_WORD, nullptr).is_null(), K::KEY_BOARD_BEST_WORD);
 
     // The board's own rules, as its restore applies them.
     ReadOnlyStore view(store);
