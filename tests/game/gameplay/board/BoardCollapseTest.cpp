@@ -237,6 +237,20 @@ TEST(BoardCollapseTest, WipesAgainstTheResultingGrid) {
   }
 }
 
+// Columns 6 and 8 emptied together: column 9 moves two columns in the same pass as column 7 moves one.
+TEST(BoardCollapseTest, ASegmentMovesTwoColumnsInOnePass) {
+  BoardFixture f(rows("abcdfgeiek", 9, "abcdfgeeek"));
+  f.deal();
+  f.drag(join({column(6), {{7, 9}}, column(8, false)}));
+  f.view->completeMatchAnimation();  // column 7 falls one row
+  for (int step = 0; step < 100 && f.count(GameplayEvent::GAMEPLAY_TILE_MOTION_COMPLETED) == 0; ++step)
+    f.board->updateLogic(BoardFixture::STEP_MS);
+  // The fall's end closed both gaps at once: the tiles are already in their destination cells.
+  EXPECT_EQ(f.grid()[9], "abcdfgik..");
+  EXPECT_EQ(f.board->rightEmptyColumnsCount(), 2);
+  EXPECT_TRUE(f.motion->isMovementOnXInProgress());
+}
+
 // A column emptied while tiles slide is announced only after the slides, and the word's clearing comes first.
 TEST(BoardCollapseTest, ColumnEventsWaitForTheSlides) {
   BoardFixture f(rows("abcdfgeijk", 10, ""));
