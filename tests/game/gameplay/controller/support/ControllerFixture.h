@@ -108,7 +108,7 @@ class ControllerFixture {
   GameplayServices services() {
     GameplayServices s;
     s.eventBus = bus;
-    s.store = store;
+    s.store = realStore ? realStore : store;
     s.sound = sound;
     s.analytics = analytics;
     s.texts = texts;
@@ -193,6 +193,8 @@ class ControllerFixture {
   std::shared_ptr<core::eventbus::ITovEventBus> bus = std::make_shared<core::eventbus::EventBusProxy>(nullptr, nullptr);
   test::GameplayEventRecorder events{bus};
   std::shared_ptr<test::FakeGameStore> store;
+  // When set, the controller's store in place of the fake.
+  std::shared_ptr<core::storage::IStorageManager> realStore;
   std::shared_ptr<RecordingSoundManager> sound = std::make_shared<RecordingSoundManager>();
   std::shared_ptr<test::RecordingAnalyticManager> analytics = std::make_shared<test::RecordingAnalyticManager>();
   std::shared_ptr<FakeGameTexts> texts = std::make_shared<FakeGameTexts>();
