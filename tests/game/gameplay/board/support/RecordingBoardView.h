@@ -21,6 +21,7 @@ class RecordingBoardView : public IBoardView {
       : bus_(std::move(bus)), layer_{10.0 * texturesSet, 10.0 * texturesSet} {}
 
   void renderObject(double) override {}
+  void attachToRoot(const std::shared_ptr<display::Sprite>& value) override { root = value; }
   void registerTileView(const std::shared_ptr<ITileView>& view) override {
     if (std::find(tileViews.begin(), tileViews.end(), view) == tileViews.end()) tileViews.push_back(view);
   }
@@ -75,6 +76,7 @@ class RecordingBoardView : public IBoardView {
   std::array<bool, 10> columnFlags{};
   int pendingMatchAnimations = 0;
   BoardPoint origin;
+  std::shared_ptr<display::Sprite> root;
 
  private:
   std::shared_ptr<core::eventbus::ITovEventBus> bus_;
