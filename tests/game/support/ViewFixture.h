@@ -50,9 +50,9 @@ class ViewFixture {
 
   // One turn that moves both clocks on by `ms`.
   void frame(double ms = 0) { runtime_.turn(ms); }
-  // Time in steps of 10 ms, as frames would bring it.
-  void advance(double ms) {
-    for (double done = 0; done + 1e-9 < ms; done += 10) frame(std::min(10.0, ms - done));
+  // Time in frames of `step` ms at most.
+  void advance(double ms, double step = 10) {
+    for (double done = 0; done + 1e-9 < ms; done += step) frame(std::min(step, ms - done));
   }
   void touch(platform::TouchPhase phase, double x, double y) {
     runtime_.runtime().input().touch(phase, x, y);
