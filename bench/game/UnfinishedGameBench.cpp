@@ -68,7 +68,6 @@ class Parts : public IGameplayPartsFactory {
   std::shared_ptr<IAchievementManager> createAchievementManager(const GameplayServices& s) override {
     return AchievementManager::create(s.eventBus, s.store, s.texts);
   }
-  void attachToRoot(IBoard&, const std::shared_ptr<display::Sprite>&) override {}
 };
 
 // The store that records which keys pass through it.
