@@ -48,7 +48,8 @@ class ApplicationPreloadManager : public IApplicationPreloadManager {
   template <class Manager>
   static std::shared_ptr<Manager> make(IApplicationContext* context, PreloaderActions actions) {
     auto manager = std::make_shared<Manager>(Key{}, context, std::move(actions));
-    manager->_preloaderView = manager->createView();
+    ApplicationPreloadManager& base = *manager;
+    base._preloaderView = base.createView();
     return manager;
   }
 

@@ -51,7 +51,7 @@ class ApplicationPreloaderView : public display::NativeSprite {
   template <class View>
   static std::shared_ptr<View> make(std::shared_ptr<IScreenResolutionResolver> resolver) {
     auto view = std::make_shared<View>(Key{}, std::move(resolver));
-    view->setUp();
+    static_cast<ApplicationPreloaderView&>(*view).setUp();
     return view;
   }
 
