@@ -268,7 +268,9 @@ TEST_F(ApplicationPreloadManagerTest, AMissingListOrSharedAssetRaisesWithTheFile
       message = error.what();
     }
     EXPECT_EQ(message, c.message);
-    if (c.line) EXPECT_EQ(log_.count(c.line), 1u);
+    if (c.line) {
+      EXPECT_EQ(log_.count(c.line), 1u);
+    }
     EXPECT_TRUE(journal_.empty());
     EXPECT_EQ(completes_, 0);
     manager_->destroy();
