@@ -42,6 +42,7 @@ void Button::onTouch(platform::Event& event) {
   auto* touchEvent = dynamic_cast<TouchEvent*>(&event);
   if (!touchEvent) return;
   const Touch* touch = touchEvent->getTouch(this);
+  if (touch) prepareTouch(*touch);
   const bool hand = touch && useHandCursor_ && enabled_ && touch->phase() != TouchPhase::Ended;
   if (platform::Runtime::hasCurrent())
     platform::Runtime::current().backend().setMouseCursor(hand ? platform::MouseCursor::Hand

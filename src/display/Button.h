@@ -2,6 +2,7 @@
 
 #include "display/Image.h"
 #include "display/Sprite.h"
+#include "display/Touch.h"
 #include "platform/EventDispatcher.h"
 
 namespace zandle::display {
@@ -33,6 +34,11 @@ class Button : public Sprite {
   void setUseHandCursor(bool value) { useHandCursor_ = value; }
 
   void render(RenderSupport& support, const Matrix& matrix, double alpha) override;
+
+ protected:
+  // Runs for every touch on the button before the button reacts to it, so a subclass can still
+  // enable or disable it for that touch.
+  virtual void prepareTouch(const Touch& /*touch*/) {}
 
  private:
   void onTouch(platform::Event& event);

@@ -130,5 +130,32 @@ TEST_F(ButtonTest, TheHandCursorShowsOnlyDuringATouchOnAnEnabledButtonThatWantsI
   }
 }
 
+// A subclass may decide, touch by touch, whether the button takes it.
+class GatedButton : public Button {
+ public:
+  using Button::Button;
+
+ protected:
+  void prepareTouch(const Touch& touch) override { setEnabled(touch.globalX() < 20); }
+};
+
+TEST_F(ButtonTest, APrepareHookDecidesBeforeTheButtonReactsToATouch) {
+  auto gated = std::make_shared<GatedButton>(solidTexture(20, 20, 0xFFFFFF));
+  gated->setX(10);
+  gated->setY(40);
+  root()->addChild(gated);
+  int count = 0;
+  auto onGated = platform::makeListener([&](platform::Event&) { ++count; });
+  gated->addEventListener(Button::TRIGGERED, onGated);
+  touch(TouchPhase::Began, 25, 45);
+  touch(TouchPhase::Ended, 25, 45);
+  EXPECT_EQ(count, 0);
+  EXPECT_FALSE(gated->enabled());
+  // The next touch inside is taken although the button was disabled when it began.
+  touch(TouchPhase::Began, 15, 45);
+  touch(TouchPhase::Ended, 15, 45);
+  EXPECT_EQ(count, 1);
+}
+
 }  // namespace
 }  // namespace zandle::display::test
