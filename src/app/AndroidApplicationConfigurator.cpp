@@ -7,9 +7,8 @@
 #include "BuildSettings.h"
 #include "core/analytic/AnalyticModule.h"
 #include "core/common/ErrorLog.h"
-#include "game/gameplay/tile/TileConstants.h"
-#include "setting/AssetsHelper.h"
 #include "setting/GameConstants.h"
+#include "setting/TextureSet.h"
 
 namespace zandle::app {
 namespace {
@@ -38,9 +37,7 @@ void AndroidApplicationConfigurator::setStage(std::shared_ptr<platform::NativeSt
   const int height = stage->stageHeight();
   // The design height at set 1, read before the set changes it.
   _texturesSetIndex = static_cast<double>(height) / DESIGN_HEIGHT >= 1.5 ? 2 : 1;
-  setting::AssetsHelper::resolutionIndex = _texturesSetIndex;
-  game::TileConstants::setTexturesSetIndex(_texturesSetIndex);
-  setting::GameConstants::setTexturesSetIndex(_texturesSetIndex);
+  setting::TextureSet::setIndex(_texturesSetIndex);
 
   if (width <= 0 || height <= 0) {
     // The start-up waits for a stage with a size; should one come without, keep a usable scale.

@@ -22,9 +22,7 @@ int tilesToCover(double span, double tileSize, double step) {
 }  // namespace
 
 AndroidApplicationView::AndroidApplicationView(int minWidth, int minHeight)
-    : _minWidth(minWidth), _minHeight(minHeight) {
-  onRootCreated_ = platform::makeListener([this](platform::Event&) { handleRootCreated(); });
-}
+    : _minWidth(minWidth), _minHeight(minHeight) {}
 
 AndroidApplicationView::~AndroidApplicationView() { dispose(); }
 
@@ -40,11 +38,13 @@ void AndroidApplicationView::initializeScene() {
   // Touch points, multitouch and the lost-context restore are the display layer's own behaviour.
   scene_ = display::Scene::create(platform::Runtime::current());
   scene_->setViewport({0, 0, static_cast<double>(stageWidth_), static_cast<double>(stageHeight_)});
-  scene_->addEventListener(display::Scene::ROOT_CREATED, onRootCreated_);
+  rootCreated_ = platform::ScopedListener(
+      scene_, display::Scene::ROOT_CREATED,
+      platform::makeOwnedListener(platform::weakSelf(*this), &AndroidApplicationView::handleRootCreated));
 }
 
 void AndroidApplicationView::handleRootCreated() {
-  scene_->removeEventListener(display::Scene::ROOT_CREATED, onRootCreated_);
+  rootCreated_.reset();
   sceneView_ = scene_->root();
   // The whole start-up that follows runs before the framework draws its first frame.
   auto scene = scene_;
@@ -55,7 +55,7 @@ void AndroidApplicationView::handleRootCreated() {
 void AndroidApplicationView::dispose() {
   if (!scene_) return;
   try {
-    scene_->removeEventListener(display::Scene::ROOT_CREATED, onRootCreated_);
+    rootCreated_.reset();
     if (sceneView_) sceneView_->dispose();
   } catch (const std::exception&) {
     // A framework that fails while it goes has nothing left to give.

@@ -4,6 +4,7 @@
 
 #include "core/app/IApplicationView.h"
 #include "platform/EventDispatcher.h"
+#include "platform/ScopedListener.h"
 
 namespace zandle::display {
 class Scene;
@@ -44,7 +45,7 @@ class AndroidApplicationView : public core::app::IApplicationView {
   int stageWidth_ = 0, stageHeight_ = 0;
   std::shared_ptr<display::Scene> scene_;
   std::shared_ptr<display::Sprite> sceneView_;
-  platform::Listener onRootCreated_;
+  platform::ScopedListener rootCreated_;
 };
 
 }  // namespace zandle::app

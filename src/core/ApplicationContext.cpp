@@ -8,15 +8,12 @@ using modules::ApplicationContextEvent;
 
 ApplicationContext::ApplicationContext()
     : registrator_(std::make_shared<modules::DefaultModuleRegistrator>()),
-      forwarder_(platform::makeListener([this](platform::Event& event) { forward(event); })) {
-  registrator_->addEventListener(ApplicationContextEvent::EVENT_CONTEXT_INITIALIZED, forwarder_);
-  registrator_->addEventListener(ApplicationContextEvent::EVENT_MODULE_REINITIALIZED, forwarder_);
-}
+      forwardInitialized_(registrator_, ApplicationContextEvent::EVENT_CONTEXT_INITIALIZED,
+                          platform::makeListener([this](platform::Event& event) { forward(event); })),
+      forwardReinitialized_(registrator_, ApplicationContextEvent::EVENT_MODULE_REINITIALIZED,
+                            platform::makeListener([this](platform::Event& event) { forward(event); })) {}
 
-ApplicationContext::~ApplicationContext() {
-  registrator_->removeEventListener(ApplicationContextEvent::EVENT_CONTEXT_INITIALIZED, forwarder_);
-  registrator_->removeEventListener(ApplicationContextEvent::EVENT_MODULE_REINITIALIZED, forwarder_);
-}
+ApplicationContext::~ApplicationContext() = default;
 
 void ApplicationContext::forward(platform::Event& event) {
   auto copy = event.clone();

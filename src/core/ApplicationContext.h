@@ -5,6 +5,7 @@
 #include "core/IApplicationContext.h"
 #include "core/IRealizationProvider.h"
 #include "core/modules/DefaultModuleRegistrator.h"
+#include "platform/ScopedListener.h"
 
 namespace zandle::core {
 
@@ -33,7 +34,10 @@ class ApplicationContext : public IApplicationContext {
   std::shared_ptr<modules::DefaultModuleRegistrator> registrator_;
   std::shared_ptr<IRealizationProvider> provider_;
   ParametersPtr parameters_;
-  platform::Listener forwarder_;
+  // The context may not be shared, so the forwarders are bound to it and go when it goes; the
+  // registrator is its own.
+  platform::ScopedListener forwardInitialized_;
+  platform::ScopedListener forwardReinitialized_;
 };
 
 }  // namespace zandle::core

@@ -6,15 +6,27 @@ namespace zandle::platform {
 
 void DeferredQueue::post(Task task) { tasks_.push_back(std::move(task)); }
 
-void DeferredQueue::post(std::weak_ptr<const void> guard, Task task) {
-  tasks_.push_back([guard = std::move(guard), task = std::move(task)] {
+namespace {
+
+DeferredQueue::Task guarded(std::weak_ptr<const void> guard, DeferredQueue::Task task) {
+  return [guard = std::move(guard), task = std::move(task)] {
     if (auto alive = guard.lock()) task();
-  });
+  };
+}
+
+}  // namespace
+
+void DeferredQueue::post(std::weak_ptr<const void> guard, Task task) {
+  tasks_.push_back(guarded(std::move(guard), std::move(task)));
 }
 
 void DeferredQueue::postFromAnyThread(Task task) {
   std::lock_guard lock(foreignMutex_);
   foreign_.push_back(std::move(task));
+}
+
+void DeferredQueue::postFromAnyThread(std::weak_ptr<const void> guard, Task task) {
+  postFromAnyThread(guarded(std::move(guard), std::move(task)));
 }
 
 std::size_t DeferredQueue::drain() {

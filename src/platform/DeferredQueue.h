@@ -18,6 +18,8 @@ class DeferredQueue {
   // A task that is skipped when its guard has gone by the time it runs.
   void post(std::weak_ptr<const void> guard, Task task);
   void postFromAnyThread(Task task);
+  // The same from another thread; the guard is looked at on the loop's thread, when the task runs.
+  void postFromAnyThread(std::weak_ptr<const void> guard, Task task);
 
   // Runs the tasks present at the call; gives how many ran.
   std::size_t drain();

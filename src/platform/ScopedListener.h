@@ -32,6 +32,13 @@ Listener makeOwnedListener(const std::weak_ptr<Owner>& owner, Handler handler) {
   });
 }
 
+// An event source's weak pointer to itself as its own class, for making owned listeners from inside
+// it; empty while no shared pointer holds it.
+template <class Self>
+requires std::is_base_of_v<EventDispatcher, Self> std::weak_ptr<Self> weakSelf(Self& self) {
+  return std::static_pointer_cast<Self>(self.weak_from_this().lock());
+}
+
 // One registration on an event source, removed when this object is reset, reassigned or destroyed.
 // The source is held weakly, so the listener never keeps it alive; a source that is gone needs no
 // removal. Safe to reset from inside the listener's own call: the dispatch holds the handler.

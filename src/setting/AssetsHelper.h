@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "setting/TextureSet.h"
+
 namespace zandle::setting {
 
 // The folders, file names and path builders of the packaged assets.
@@ -13,8 +15,8 @@ class AssetsHelper {
   static constexpr const char* PARTICLECONFIG__ROOT = "assetsPlatformSpecific/textures/";
   static constexpr const char* CONFIG__ROOT = "assets/config/";
 
-  // The texture-set index used in paths (1 or 2); the configurator sets it from the stage.
-  static inline int resolutionIndex = 1;
+  // The texture-set index used in paths (1 or 2).
+  static int resolutionIndex() { return TextureSet::index(); }
 
   static constexpr const char* FONT_BIG_WHITE = "Main-big-white";
   static constexpr const char* FONT_BIG_BLUE = "Main-big-blue";
@@ -57,7 +59,7 @@ class AssetsHelper {
 
  private:
   static std::string textureFolder() {
-    return std::string(TEXTURE_ATLASES_ROOT) + std::to_string(resolutionIndex) + "x/";
+    return std::string(TEXTURE_ATLASES_ROOT) + std::to_string(resolutionIndex()) + "x/";
   }
 };
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "BuildSettings.h"
+#include "setting/TextureSet.h"
 
 namespace zandle::setting {
 
@@ -11,9 +12,8 @@ namespace zandle::setting {
 class GameConstants {
  public:
   // The design size times the texture-set index.
-  static int SCREEN_WIDTH() { return DESIGN_WIDTH * texturesSetIndex_; }
-  static int SCREEN_HEIGHT() { return DESIGN_HEIGHT * texturesSetIndex_; }
-  static void setTexturesSetIndex(int index) { texturesSetIndex_ = index; }
+  static int SCREEN_WIDTH() { return DESIGN_WIDTH * TextureSet::index(); }
+  static int SCREEN_HEIGHT() { return DESIGN_HEIGHT * TextureSet::index(); }
 
   // The analytics id of the level being played; absent until the goals screen begins the first level.
   static inline std::optional<std::string> CURRENT_GAMEPLAY_ID;
@@ -28,7 +28,6 @@ class GameConstants {
  private:
   static constexpr int DESIGN_WIDTH = 682;
   static constexpr int DESIGN_HEIGHT = 1024;
-  static inline int texturesSetIndex_ = 1;
 };
 
 }  // namespace zandle::setting

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "setting/TextureSet.h"
+
 namespace zandle::setting {
 
 // The tunable values of "settings.xml". Every value is checked when the file is read, so a file that
@@ -23,19 +25,17 @@ class GameSettings {
   // level past the list.
   int secondsForLevel(int levelNumber) const;
   // The hit radius in the board's tile-layer units (design units times the texture-set index).
-  int tileHitRadius() const { return tileHitRadius_ * texturesSetIndex_; }
+  int tileHitRadius() const { return tileHitRadius_ * texturesSetIndex(); }
   // The "backPicture" number of a level; the first entry for levels past the list and below 1.
   int getBackgroundPictureIndexForLevel(int levelNum) const;
 
-  int texturesSetIndex() const { return texturesSetIndex_; }
-  void setTexturesSetIndex(int index) { texturesSetIndex_ = index; }
+  int texturesSetIndex() const { return TextureSet::index(); }
 
  private:
   int bombChargerScore_ = 0;
   std::vector<int> secondsForLevel_;
   int tileHitRadius_ = 0;
   std::vector<int> backgroundsForLevels_;
-  int texturesSetIndex_ = 0;
 };
 
 }  // namespace zandle::setting

@@ -13,6 +13,8 @@
 #include "platform/Diagnostics.h"
 #include "setting/AssetsHelper.h"
 #include "setting/GameConstants.h"
+#include "setting/GameSettings.h"
+#include "support/ScopedTextureSet.h"
 #include "support/TestRuntime.h"
 #include "xelor/XLInfo.h"
 
@@ -193,14 +195,20 @@ TEST(ApplicationConfigurator, AnalyticsStartRecordCarriesTheSessionAndSettings) 
 }
 
 TEST(AndroidApplicationConfigurator, HandsTheTextureSetToTheGameplayConstants) {
+  const test::ScopedTextureSet restored(1);
+  const auto settings = setting::GameSettings::fromXmlText(
+      "<settings><BombChargerScore>100</BombChargerScore><SecondsForLevel>90</SecondsForLevel>"
+      "<TileHitRadius>24</TileHitRadius><BackgroundsForLevels>1</BackgroundsForLevels></settings>");
   for (auto [height, set] : {std::pair{1920, 2}, std::pair{1280, 1}}) {
     auto stage = std::make_shared<platform::NativeStage>();
     stage->setSize(1080, height);
     app::AndroidApplicationConfigurator configurator;
     configurator.setStage(stage);
-    EXPECT_EQ(setting::AssetsHelper::resolutionIndex, set);
+    EXPECT_EQ(setting::AssetsHelper::resolutionIndex(), set);
     EXPECT_EQ(game::TileConstants::texturesSetIndex(), set);
     EXPECT_EQ(setting::GameConstants::SCREEN_WIDTH(), 682 * set);
     EXPECT_EQ(setting::GameConstants::SCREEN_HEIGHT(), 1024 * set);
+    // Settings read before the stage came follow the set too: the hit radius is never 0.
+    EXPECT_EQ(settings.tileHitRadius(), 24 * set);
   }
 }

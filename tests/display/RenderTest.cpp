@@ -9,6 +9,7 @@
 #include "display/BlurFilter.h"
 #include "display/MovieClip.h"
 #include "display/TextureAtlas.h"
+#include "support/TempFolder.h"
 
 namespace zandle::display::test {
 namespace {
@@ -200,15 +201,14 @@ TEST_F(RenderTest, QuadsOfOneTextureAreBatchedIntoOneCall) {
 
 TEST_F(RenderTest, AScreenshotIsWrittenAsPng) {
   root()->addChild(std::make_shared<Image>(quarters()));
-  const auto path = std::filesystem::temp_directory_path() / "zandle_display_screenshot.png";
-  std::filesystem::remove(path);
+  const zandle::test::TempFolder folder;
+  const auto path = folder.path() / "screenshot.png";
   ASSERT_TRUE(scene_->saveScreenshot(path.string()));
   SDL_Surface* loaded = IMG_Load(path.string().c_str());
   ASSERT_NE(loaded, nullptr);
   EXPECT_EQ(loaded->w, 64);
   EXPECT_EQ(loaded->h, 64);
   SDL_FreeSurface(loaded);
-  std::filesystem::remove(path);
   EXPECT_FALSE(scene_->saveScreenshot("/nonexistent-folder/shot.png"));
 }
 

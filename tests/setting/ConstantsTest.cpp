@@ -3,28 +3,30 @@
 #include "setting/AssetsHelper.h"
 #include "setting/GameConstants.h"
 #include "setting/StorageConstants.h"
+#include "support/ScopedTextureSet.h"
 
 namespace zandle::setting {
 namespace {
 
 TEST(AssetsHelperTest, BuildsPathsForTheTextureSet) {
-  AssetsHelper::resolutionIndex = 1;
+  test::ScopedTextureSet textureSet(1);
   EXPECT_EQ(AssetsHelper::getTexturePath("gameAtlas.png"), "assetsPlatformSpecific/textures/1x/gameAtlas.png");
   EXPECT_EQ(AssetsHelper::getFontConfigPath("Main-big-white.xml"),
             "assetsPlatformSpecific/textures/1x/fonts/Main-big-white.xml");
   EXPECT_EQ(AssetsHelper::getConfigPath("words.txt"), "assets/config/words.txt");
-  AssetsHelper::resolutionIndex = 2;
+  test::ScopedTextureSet secondSet(2);
   EXPECT_EQ(AssetsHelper::getGuiConfigPath("a.xml"), "assetsPlatformSpecific/textures/2x/gui/a.xml");
   EXPECT_EQ(AssetsHelper::getParticleConfigPath("pexExplosion.xml"),
             "assetsPlatformSpecific/textures/2x/particles/pexExplosion.xml");
-  AssetsHelper::resolutionIndex = 1;
 }
 
 TEST(GameConstantsTest, ScreenSizeFollowsTheTextureSet) {
-  GameConstants::setTexturesSetIndex(2);
-  EXPECT_EQ(GameConstants::SCREEN_WIDTH(), 1364);
-  EXPECT_EQ(GameConstants::SCREEN_HEIGHT(), 2048);
-  GameConstants::setTexturesSetIndex(1);
+  {
+    test::ScopedTextureSet textureSet(2);
+    EXPECT_EQ(GameConstants::SCREEN_WIDTH(), 1364);
+    EXPECT_EQ(GameConstants::SCREEN_HEIGHT(), 2048);
+  }
+  // The scope puts the set before it back.
   EXPECT_EQ(GameConstants::SCREEN_WIDTH(), 682);
 }
 

@@ -4,6 +4,7 @@
 
 #include "setting/GameSettings.h"
 #include "setting/GameSettingsError.h"
+#include "support/ScopedTextureSet.h"
 
 namespace zandle::setting {
 namespace {
@@ -49,9 +50,11 @@ TEST(GameSettingsTest, BackgroundIndexFallsBackToTheFirstEntry) {
 
 TEST(GameSettingsTest, TileHitRadiusScalesWithTheTextureSet) {
   GameSettings settings = GameSettings::fromXmlText(settingsXml("100", "60", "24", "1"));
-  settings.setTexturesSetIndex(1);
-  EXPECT_EQ(settings.tileHitRadius(), 24);
-  settings.setTexturesSetIndex(2);
+  {
+    test::ScopedTextureSet textureSet(1);
+    EXPECT_EQ(settings.tileHitRadius(), 24);
+  }
+  test::ScopedTextureSet textureSet(2);
   EXPECT_EQ(settings.tileHitRadius(), 48);
 }
 

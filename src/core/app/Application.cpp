@@ -33,10 +33,6 @@ Application::Application() {
   // Soft faults leave a trace in the diagnostics unless someone chose otherwise.
   if (!ErrorLog::callback())
     ErrorLog::setCallback([](const std::string& fault) { platform::Diagnostics::write("Soft fault: " + fault); });
-  onSceneComplete_ = platform::makeListener([this](platform::Event&) { handleSceneInitializationComplete(); });
-  onContextInitialized_ = platform::makeListener([this](platform::Event&) { handleAppContextInitialized(); });
-  onPreloadComplete_ = platform::makeListener([this](platform::Event&) { handlePreloadComplete(); });
-  onEnterFrame_ = platform::makeListener([this](platform::Event&) { mainLoop(); });
 }
 
 Application::~Application() { destroy(); }
@@ -66,13 +62,15 @@ void Application::initialize(std::shared_ptr<IApplicationView> view,
   MAX_FRAME_SKIP = loop.maxFrameSkip();
   USE_SIMPLE_GAME_LOOP = loop.useSimpleGameLoop();
   DT_FOR_SIMPLE_GAME_LOOP = loop.dtForSimpleGameLoopMode();
-  view->addEventListener(platform::Event::COMPLETE, onSceneComplete_);
+  sceneComplete_ = platform::ScopedListener(
+      view, platform::Event::COMPLETE,
+      platform::makeOwnedListener(weak_from_this(), &Application::handleSceneInitializationComplete));
   view->initializeScene();
 }
 
 void Application::handleSceneInitializationComplete() {
   auto view = staticView();
-  view->removeEventListener(platform::Event::COMPLETE, onSceneComplete_);
+  sceneComplete_.reset();
   auto context = std::make_shared<ApplicationContext>();
   staticContext() = context;
   context->setRealizationProvider(_configurator->getRealizationProvider());
@@ -86,13 +84,15 @@ void Application::handleSceneInitializationComplete() {
   }
   ParametersPtr parameters = _configurator->getModulesParameteres();
   parameters->put("stage", view->nativeStage());
-  context->addEventListener(modules::ApplicationContextEvent::EVENT_CONTEXT_INITIALIZED, onContextInitialized_);
+  contextInitialized_ = platform::ScopedListener(
+      context, modules::ApplicationContextEvent::EVENT_CONTEXT_INITIALIZED,
+      platform::makeOwnedListener(weak_from_this(), &Application::handleAppContextInitialized));
   context->initialize(parameters);
 }
 
 void Application::handleAppContextInitialized() {
   auto context = staticContext();
-  context->removeEventListener(modules::ApplicationContextEvent::EVENT_CONTEXT_INITIALIZED, onContextInitialized_);
+  contextInitialized_.reset();
   if (auto provider = _configurator->getRealizationProvider()) provider->init(context.get());
   // Packaged files resolve under the runtime's assets root, the folder the application was loaded from.
   if (auto fileManager = context->getRealization<assets::IFileManager>())
@@ -100,7 +100,9 @@ void Application::handleAppContextInitialized() {
   else
     ErrorLog::add("No file manager is configured");
   _preloaderManager = _configurator->getPreloadManager(context.get());
-  _preloaderManager->addEventListener(platform::Event::COMPLETE, onPreloadComplete_);
+  preloadComplete_ =
+      platform::ScopedListener(_preloaderManager, platform::Event::COMPLETE,
+                               platform::makeOwnedListener(weak_from_this(), &Application::handlePreloadComplete));
   if (auto preloaderView = _preloaderManager->getView()) {
     preloaderView->x = 0;
     preloaderView->y = 0;
@@ -113,7 +115,7 @@ std::string Application::applicationBaseUrl() { return ""; }
 
 void Application::handlePreloadComplete() {
   auto manager = _preloaderManager;
-  manager->removeEventListener(platform::Event::COMPLETE, onPreloadComplete_);
+  preloadComplete_.reset();
   manager->destroy();
   Logger::log("--- Game instance creation started ---");
   if (auto preloaderView = manager->getView()) nativeStage()->removeChild(preloaderView);
@@ -143,7 +145,8 @@ void Application::startGame() {
   Logger::log("--- Game is starting now ---");
   _nextGameTick = platform::Runtime::current().now() + SKIP_TIME;
   wasPaused_ = false;
-  nativeStage()->addEventListener(platform::Event::ENTER_FRAME, onEnterFrame_);
+  enterFrame_ = platform::ScopedListener(nativeStage(), platform::Event::ENTER_FRAME,
+                                         platform::makeOwnedListener(weak_from_this(), &Application::mainLoop));
   _game->start();
 }
 
@@ -175,23 +178,23 @@ void Application::mainLoop() {
 }
 
 void Application::destroy() {
-  if (auto stage = nativeStage()) stage->removeEventListener(platform::Event::ENTER_FRAME, onEnterFrame_);
+  enterFrame_.reset();
   if (_game) {
     _game->destroy();
     _game.reset();
   }
   if (_preloaderManager) {
-    _preloaderManager->removeEventListener(platform::Event::COMPLETE, onPreloadComplete_);
+    preloadComplete_.reset();
     _preloaderManager->destroy();
     _preloaderManager.reset();
   }
   if (auto context = staticContext()) {
-    context->removeEventListener(modules::ApplicationContextEvent::EVENT_CONTEXT_INITIALIZED, onContextInitialized_);
+    contextInitialized_.reset();
     context->destroy();
     staticContext().reset();
   }
   if (auto view = staticView(); view && _configurator) {
-    view->removeEventListener(platform::Event::COMPLETE, onSceneComplete_);
+    sceneComplete_.reset();
     view->dispose();
     staticView().reset();
   }

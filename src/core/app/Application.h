@@ -8,6 +8,7 @@
 #include "core/app/IApplicationView.h"
 #include "core/game/IGameObject.h"
 #include "platform/EventDispatcher.h"
+#include "platform/ScopedListener.h"
 
 namespace zandle::core::app {
 
@@ -56,10 +57,11 @@ class Application : public std::enable_shared_from_this<Application> {
   std::shared_ptr<IApplicationConfigurator> _configurator;
   std::shared_ptr<preloader::IApplicationPreloadManager> _preloaderManager;
 
-  platform::Listener onSceneComplete_;
-  platform::Listener onContextInitialized_;
-  platform::Listener onPreloadComplete_;
-  platform::Listener onEnterFrame_;
+  // Each registration goes with its step, or with this object; handlers hold it for the call.
+  platform::ScopedListener sceneComplete_;
+  platform::ScopedListener contextInitialized_;
+  platform::ScopedListener preloadComplete_;
+  platform::ScopedListener enterFrame_;
 };
 
 }  // namespace zandle::core::app

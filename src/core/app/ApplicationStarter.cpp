@@ -7,11 +7,11 @@
 namespace zandle::core::app {
 
 ApplicationStarter::ApplicationStarter() {
-  onAdded_ = platform::makeListener([this](platform::Event&) { handleAddedToStage(); });
-  onResizeTick_ = platform::makeListener([this](platform::Event&) { handleResizeTick(); });
-  onActivate_ = platform::makeListener([this](platform::Event&) { handleActivation(true); });
-  onDeactivate_ = platform::makeListener([this](platform::Event&) { handleActivation(false); });
-  addEventListener(platform::Event::ADDED_TO_STAGE, onAdded_);
+  // A listener on this object itself goes with it, so it cannot outlive it; no owning pointer exists
+  // yet to hold weakly, so the call takes one when it runs.
+  addEventListener(platform::Event::ADDED_TO_STAGE, platform::makeListener([this](platform::Event&) {
+                     if (auto self = weakSelf().lock()) self->handleAddedToStage();
+                   }));
   actions_.push_back(std::make_shared<preloader::SoundManagerInitializationAction>());
 }
 
@@ -22,16 +22,27 @@ bool ApplicationStarter::stageUsable() const {
   return stage && stage->stageWidth() != 0 && stage->stageHeight() != 0;
 }
 
+std::weak_ptr<ApplicationStarter> ApplicationStarter::weakSelf() {
+  return std::static_pointer_cast<ApplicationStarter>(weak_from_this().lock());
+}
+
 void ApplicationStarter::handleAddedToStage() {
-  removeEventListener(platform::Event::ADDED_TO_STAGE, onAdded_);
+  if (addedToStage_) return;
+  addedToStage_ = true;
   if (!stage()) return;
   auto nativeStage = std::static_pointer_cast<platform::NativeStage>(stage()->shared_from_this());
   stageRef_ = nativeStage;
-  nativeStage->addEventListener(platform::Event::ACTIVATE, onActivate_);
-  nativeStage->addEventListener(platform::Event::DEACTIVATE, onDeactivate_);
+  const auto self = weakSelf();
+  activate_ = platform::ScopedListener(
+      nativeStage, platform::Event::ACTIVATE,
+      platform::makeOwnedListener(self, [](ApplicationStarter& starter) { starter.handleActivation(true); }));
+  deactivate_ = platform::ScopedListener(
+      nativeStage, platform::Event::DEACTIVATE,
+      platform::makeOwnedListener(self, [](ApplicationStarter& starter) { starter.handleActivation(false); }));
   if (!stageUsable()) {
     resizeTimer_ = platform::Timer::create(1);
-    resizeTimer_->addEventListener(platform::Timer::TIMER, onResizeTick_);
+    resizeTick_ = platform::ScopedListener(resizeTimer_, platform::Timer::TIMER,
+                                           platform::makeOwnedListener(self, &ApplicationStarter::handleResizeTick));
     resizeTimer_->start();
     return;
   }
@@ -41,7 +52,7 @@ void ApplicationStarter::handleAddedToStage() {
 void ApplicationStarter::handleResizeTick() {
   if (!stageUsable()) return;
   resizeTimer_->stop();
-  resizeTimer_->removeEventListener(platform::Timer::TIMER, onResizeTick_);
+  resizeTick_.reset();
   resizeTimer_.reset();
   initialize();
 }
@@ -61,7 +72,8 @@ void ApplicationStarter::handleActivation(bool active) {
   else
     application_->game()->pause();
   // The bus is looked up once, on the first such change that finds a game; without one only the game hears.
-  if (!eventBus_ && Application::context()) eventBus_ = Application::context()->getRealization<eventbus::ITovEventBus>();
+  if (!eventBus_ && Application::context())
+    eventBus_ = Application::context()->getRealization<eventbus::ITovEventBus>();
   if (eventBus_)
     eventBus_->dispatchEvent(
         std::make_shared<ApplicationEvent>(active ? ApplicationEvent::ACTIVATE_APP : ApplicationEvent::DEACTIVATE_APP));
@@ -69,11 +81,10 @@ void ApplicationStarter::handleActivation(bool active) {
 
 void ApplicationStarter::shutdown() {
   if (resizeTimer_) resizeTimer_->stop();
+  resizeTick_.reset();
   resizeTimer_.reset();
-  if (auto stage = stageRef_.lock()) {
-    stage->removeEventListener(platform::Event::ACTIVATE, onActivate_);
-    stage->removeEventListener(platform::Event::DEACTIVATE, onDeactivate_);
-  }
+  activate_.reset();
+  deactivate_.reset();
   eventBus_.reset();
   if (application_) {
     application_->destroy();

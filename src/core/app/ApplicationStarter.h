@@ -7,6 +7,7 @@
 #include "core/app/IApplicationView.h"
 #include "core/app/preloader/IApplicationPreloaderAction.h"
 #include "platform/NativeStage.h"
+#include "platform/ScopedListener.h"
 #include "platform/Timer.h"
 
 namespace zandle::core::eventbus {
@@ -43,13 +44,16 @@ class ApplicationStarter : public platform::NativeDisplayObject {
   void handleResizeTick();
   void handleActivation(bool active);
   bool stageUsable() const;
+  std::weak_ptr<ApplicationStarter> weakSelf();
 
   // Weak: the stage holds this object among its children.
   std::weak_ptr<platform::NativeStage> stageRef_;
   std::shared_ptr<platform::Timer> resizeTimer_;
   std::shared_ptr<Application> application_;
   std::shared_ptr<eventbus::ITovEventBus> eventBus_;
-  platform::Listener onAdded_, onResizeTick_, onActivate_, onDeactivate_;
+  // Only the first arrival on a stage starts the application.
+  bool addedToStage_ = false;
+  platform::ScopedListener resizeTick_, activate_, deactivate_;
 };
 
 }  // namespace zandle::core::app

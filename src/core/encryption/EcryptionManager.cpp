@@ -17,6 +17,12 @@ struct KeyBytes {
   ~KeyBytes() { OPENSSL_cleanse(bytes.data(), bytes.size()); }
 };
 
+// The same for the key's Base64 text, which is the key as well.
+struct KeyText {
+  std::string text;
+  ~KeyText() { OPENSSL_cleanse(text.data(), text.size()); }
+};
+
 }  // namespace
 
 EcryptionManager::EcryptionManager(std::shared_ptr<platform::Random> random)
@@ -29,10 +35,10 @@ void EcryptionManager::setKey(const std::string& base64Key) {
 }
 
 std::vector<unsigned char> EcryptionManager::keyBytes() const {
-  const std::string key = _key->value();
-  if (key.empty()) throw crypto::CryptoError("no encryption key is set");
+  const KeyText key{_key->value()};
+  if (key.text.empty()) throw crypto::CryptoError("no encryption key is set");
   try {
-    return crypto::Base64::decode(key);
+    return crypto::Base64::decode(key.text);
   } catch (const crypto::CryptoError& error) {
     throw crypto::CryptoError(std::string("the encryption key is ") + error.what());
   }

@@ -4,19 +4,6 @@
 
 namespace zandle::core::eventbus {
 
-class EventBus::DispatchGuard {
- public:
-  explicit DispatchGuard(EventBus& bus) : bus_(bus) { ++bus_.depth_; }
-  ~DispatchGuard() {
-    if (--bus_.depth_ == 0) bus_.purge();
-  }
-  DispatchGuard(const DispatchGuard&) = delete;
-  DispatchGuard& operator=(const DispatchGuard&) = delete;
-
- private:
-  EventBus& bus_;
-};
-
 bool EventBus::add(List& list, const platform::Listener& listener) {
   if (!listener) return false;
   for (const auto& registration : list)
@@ -27,25 +14,7 @@ bool EventBus::add(List& list, const platform::Listener& listener) {
 
 void EventBus::remove(List* list, const platform::Listener& listener) {
   if (!list) return;
-  if (depth_ == 0) {
-    std::erase_if(*list, [&](const Registration& registration) { return registration.listener == listener; });
-    return;
-  }
-  bool marked = false;
-  for (auto& registration : *list) {
-    if (registration.listener == listener && !registration.isRemoved) {
-      registration.isRemoved = true;
-      marked = true;
-    }
-  }
-  if (marked && std::find(listsToPurge_.begin(), listsToPurge_.end(), list) == listsToPurge_.end())
-    listsToPurge_.push_back(list);
-}
-
-void EventBus::purge() noexcept {
-  for (List* list : listsToPurge_)
-    std::erase_if(*list, [](const Registration& registration) { return registration.isRemoved; });
-  listsToPurge_.clear();
+  lists_.remove(*list, [&](const Registration& registration) { return registration.listener == listener; });
 }
 
 bool EventBus::addEventListener(const std::string& type, const platform::Listener& listener, const std::string& topic) {
@@ -83,7 +52,7 @@ bool EventBus::dispatchEvent(platform::Event& event, const std::string& topic) {
   List* byClass = classList == listeners.byClass.end() ? nullptr : &classList->second;
   if (!byType && !byClass) return false;
 
-  DispatchGuard guard(*this);
+  Lists::Dispatch dispatch(lists_);
   const std::size_t typeCount = byType ? byType->size() : 0;
   const std::size_t classCount = byClass ? byClass->size() : 0;
   std::size_t t = 0;

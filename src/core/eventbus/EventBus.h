@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/eventbus/MarkAndPurge.h"
 #include "platform/Event.h"
 
 namespace zandle::core::eventbus {
@@ -36,21 +37,19 @@ class EventBus {
     std::uint64_t order;
     bool isRemoved;
   };
-  using List = std::vector<Registration>;
+  using Lists = MarkAndPurge<Registration>;
+  using List = Lists::List;
   struct TopicListeners {
     std::unordered_map<std::string, List> byType;
     std::unordered_map<std::type_index, List> byClass;
   };
-  class DispatchGuard;
 
   bool add(List& list, const platform::Listener& listener);
   void remove(List* list, const platform::Listener& listener);
-  void purge() noexcept;
 
   // Node-based maps: a list stays where it is while others are added, so pointers to it hold.
   std::unordered_map<std::string, TopicListeners> topics_;
-  std::vector<List*> listsToPurge_;
-  int depth_ = 0;
+  Lists lists_;
   std::uint64_t nextOrder_ = 0;
 };
 

@@ -6,21 +6,6 @@
 
 namespace zandle::core::eventbus {
 
-// Keeps the display dispatch depth right when a listener throws, so that marked records are still
-// dropped once the outermost dispatch has ended.
-class EventBusProxy::SceneDispatchGuard {
- public:
-  explicit SceneDispatchGuard(EventBusProxy& bus) : bus_(bus) { ++bus_._recursionsCounter; }
-  ~SceneDispatchGuard() {
-    if (--bus_._recursionsCounter == 0) bus_.commitRemovingOfSceneEventListeners();
-  }
-  SceneDispatchGuard(const SceneDispatchGuard&) = delete;
-  SceneDispatchGuard& operator=(const SceneDispatchGuard&) = delete;
-
- private:
-  EventBusProxy& bus_;
-};
-
 EventBusProxy::EventBusProxy(core::IApplicationContext* context, core::ParametersPtr parameters)
     : context_(context), parameters_(std::move(parameters)) {
   if (!parameters_) return;
@@ -72,11 +57,6 @@ EventBusProxy::SceneListenerList* EventBusProxy::findSceneList(const std::string
   return list == byType->second.end() ? nullptr : &list->second;
 }
 
-void EventBusProxy::rememberForPurge(SceneListenerList* list) {
-  if (std::find(_listenersToRemove.begin(), _listenersToRemove.end(), list) == _listenersToRemove.end())
-    _listenersToRemove.push_back(list);
-}
-
 void EventBusProxy::addSceneEventListener(const std::string& type, const platform::Listener& listener,
                                           const std::string& topic) {
   if (!listener) return;
@@ -90,34 +70,24 @@ void EventBusProxy::removeSceneEventListener(const std::string& type, const plat
                                              const std::string& topic) {
   SceneListenerList* list = findSceneList(type, topic);
   if (!list) return;
-  bool marked = false;
-  for (auto& holder : *list) {
-    if (holder.callback == listener) {
-      holder.isRemoved = true;
-      marked = true;
-    }
-  }
-  if (marked) rememberForPurge(list);
+  sceneLists_.remove(*list, [&](const ListenerHolder& holder) { return holder.callback == listener; });
 }
 
 void EventBusProxy::removeAllSceneEventListeners() {
-  if (_recursionsCounter == 0) {
+  if (!sceneLists_.dispatching()) {
     _sceneEventListeners.clear();
-    _listenersToRemove.clear();
+    sceneLists_.forget();
     return;
   }
   // A dispatch is walking one of these lists: mark everything and let the purge drop it. Listeners
   // added after this call are kept.
   for (auto& [type, byTopic] : _sceneEventListeners) {
-    for (auto& [topic, list] : byTopic) {
-      for (auto& holder : list) holder.isRemoved = true;
-      if (!list.empty()) rememberForPurge(&list);
-    }
+    for (auto& [topic, list] : byTopic) sceneLists_.markAll(list);
   }
 }
 
 void EventBusProxy::dispatchSceneEvent(platform::Event& event, const std::string& topic) {
-  SceneDispatchGuard guard(*this);
+  SceneLists::Dispatch dispatch(sceneLists_);
   SceneListenerList* list = findSceneList(event.type(), topic);
   if (!list) return;
   const std::size_t count = list->size();
@@ -135,12 +105,7 @@ void EventBusProxy::dispatchSceneEventWith(const std::string& type, std::any dat
   dispatchSceneEvent(event, topic);
 }
 
-void EventBusProxy::commitRemovingOfSceneEventListeners() {
-  // Called from inside a dispatch it would shift the list being walked; the outermost one purges.
-  if (_recursionsCounter > 0) return;
-  for (SceneListenerList* list : _listenersToRemove)
-    std::erase_if(*list, [](const ListenerHolder& holder) { return holder.isRemoved; });
-  _listenersToRemove.clear();
-}
+// Called from inside a dispatch it would shift the list being walked; the outermost one purges.
+void EventBusProxy::commitRemovingOfSceneEventListeners() { sceneLists_.purge(); }
 
 }  // namespace zandle::core::eventbus

@@ -9,6 +9,7 @@
 #include "core/eventbus/EventBus.h"
 #include "core/eventbus/ITovEventBus.h"
 #include "core/eventbus/ListenerHolder.h"
+#include "core/eventbus/MarkAndPurge.h"
 #include "core/poolmanager/IPoolManager.h"
 
 namespace zandle::core::eventbus {
@@ -47,11 +48,10 @@ class EventBusProxy : public ITovEventBus {
   void commitRemovingOfSceneEventListeners();
 
  private:
-  using SceneListenerList = std::vector<ListenerHolder>;
-  class SceneDispatchGuard;
+  using SceneLists = MarkAndPurge<ListenerHolder>;
+  using SceneListenerList = SceneLists::List;
 
   SceneListenerList* findSceneList(const std::string& type, const std::string& topic);
-  void rememberForPurge(SceneListenerList* list);
   void giveBackToPool(const std::shared_ptr<platform::Event>& event);
 
   EventBus bus_;
@@ -60,10 +60,10 @@ class EventBusProxy : public ITovEventBus {
   core::ParametersPtr parameters_;
   bool _prmUsePoolManager = false;
   // type -> topic ("" for none) -> records. Node-based maps, so a list stays put while others are
-  // added during a dispatch; records are only marked until the purge.
+  // added during a dispatch; during one, records are only marked until the purge, as on the runtime
+  // side, with a depth of its own.
   std::unordered_map<std::string, std::unordered_map<std::string, SceneListenerList>> _sceneEventListeners;
-  std::vector<SceneListenerList*> _listenersToRemove;
-  int _recursionsCounter = 0;
+  SceneLists sceneLists_;
 };
 
 }  // namespace zandle::core::eventbus

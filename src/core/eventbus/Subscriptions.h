@@ -43,6 +43,14 @@ std::shared_ptr<E> makeEventWith(const char* type, std::any data) {
     return std::make_shared<E>(type, false, std::move(data));
   }
 }
+
+// Whether `Handler` can take a typed event for its owner: (Owner&, payload) or a member function of
+// Owner taking the payload, or nothing for an event without one.
+template <class T, class Owner, class Handler, bool = std::is_void_v<typename T::Payload>>
+struct HandlesEvent : std::is_invocable<const Handler&, Owner&> {};
+template <class T, class Owner, class Handler>
+struct HandlesEvent<T, Owner, Handler, false>
+    : std::is_invocable<const Handler&, Owner&, const typename T::Payload&> {};
 }  // namespace detail
 
 // Sends a typed event. The payload is stored as exactly `T::Payload`, whatever converts to it.
@@ -108,6 +116,7 @@ class Subscriptions {
   // event without one. An event of that type sent with another payload, by code that bypasses
   // `send<T>`, is a soft fault rather than a silent drop.
   template <TypedEvent T, class Owner, class Handler>
+    requires detail::HandlesEvent<T, Owner, Handler>::value
   void listen(const std::weak_ptr<Owner>& owner, Handler handler) {
     using Payload = typename T::Payload;
     auto typed = [handler = std::move(handler)](Owner& self, platform::Event& event) {
@@ -133,6 +142,7 @@ class Subscriptions {
     addType(T::TYPE, platform::makeOwnedListener(owner, std::move(typed)), T::TOPIC);
   }
   template <TypedEvent T, class Owner, class Handler>
+    requires detail::HandlesEvent<T, Owner, Handler>::value
   void listen(const std::shared_ptr<Owner>& owner, Handler handler) {
     listen<T>(std::weak_ptr<Owner>(owner), std::move(handler));
   }

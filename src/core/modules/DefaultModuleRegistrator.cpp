@@ -13,9 +13,7 @@ namespace {
 double nowMs() { return platform::Runtime::hasCurrent() ? platform::Runtime::current().now() : 0; }
 }  // namespace
 
-DefaultModuleRegistrator::DefaultModuleRegistrator()
-    : onInitialized_(platform::makeListener([this](platform::Event& event) { handleReport(event, false); })),
-      onReinitialized_(platform::makeListener([this](platform::Event& event) { handleReport(event, true); })) {}
+DefaultModuleRegistrator::DefaultModuleRegistrator() = default;
 
 bool DefaultModuleRegistrator::addModule(const std::shared_ptr<IModule>& module) {
   if (started_) throw WrongStateError("All modules already initialized. Adding new modules doesn't allowed");
@@ -26,11 +24,13 @@ bool DefaultModuleRegistrator::addModule(const std::shared_ptr<IModule>& module)
   modules_.put(name, module);
   solver_.addModuleDependency(name, info.getDependencies());
   info.getModuleState().setState(ModuleState::STATE_REGISTRED);
-  subscribe(*module, false);
+  subscribe(module, false);
   return true;
 }
 
-std::shared_ptr<IModule> DefaultModuleRegistrator::getModule(const std::string& name) const { return modules_.get(name); }
+std::shared_ptr<IModule> DefaultModuleRegistrator::getModule(const std::string& name) const {
+  return modules_.get(name);
+}
 
 std::shared_ptr<IModule> DefaultModuleRegistrator::getModuleForName(const std::string& qualifiedName) const {
   for (std::size_t i = 0; i < modules_.getKeysCount(); ++i) {
@@ -40,18 +40,18 @@ std::shared_ptr<IModule> DefaultModuleRegistrator::getModuleForName(const std::s
   return nullptr;
 }
 
-void DefaultModuleRegistrator::subscribe(IModule& module, bool reinitialization) {
-  const auto& listener = reinitialization ? onReinitialized_ : onInitialized_;
-  module.addEventListener(ModuleEvent::EVENT_MODULE_INITIALIZED, listener);
-  module.addEventListener(ModuleEvent::EVENT_MODULE_INITIALIZED_WITH_ERRORS, listener);
+void DefaultModuleRegistrator::subscribe(const std::shared_ptr<IModule>& module, bool reinitialization) {
+  auto& listeners = reports_[module.get()];
+  for (const auto* type : {ModuleEvent::EVENT_MODULE_INITIALIZED, ModuleEvent::EVENT_MODULE_INITIALIZED_WITH_ERRORS})
+    listeners.emplace_back(
+        module, type,
+        platform::makeOwnedListener(platform::weakSelf(*this),
+                                    [reinitialization](DefaultModuleRegistrator& self, platform::Event& event) {
+                                      self.handleReport(event, reinitialization);
+                                    }));
 }
 
-void DefaultModuleRegistrator::unsubscribe(IModule& module) {
-  for (const auto* type : {ModuleEvent::EVENT_MODULE_INITIALIZED, ModuleEvent::EVENT_MODULE_INITIALIZED_WITH_ERRORS}) {
-    module.removeEventListener(type, onInitialized_);
-    module.removeEventListener(type, onReinitialized_);
-  }
-}
+void DefaultModuleRegistrator::unsubscribe(IModule& module) { reports_.erase(&module); }
 
 void DefaultModuleRegistrator::startInitialization(IApplicationContext* context, ParametersPtr parameters) {
   if (started_) throw WrongStateError("All modules already initialized. Twice initialization doesn't awailable");
@@ -135,7 +135,7 @@ void DefaultModuleRegistrator::handleReport(platform::Event& event, bool reiniti
 
 void DefaultModuleRegistrator::reinitModule(const std::shared_ptr<IModule>& module) {
   if (!module) return;
-  subscribe(*module, true);
+  subscribe(module, true);
   reinitStartTime_ = nowMs();
   module->initialize(context_, parameters_);
 }

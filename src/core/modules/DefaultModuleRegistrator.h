@@ -2,10 +2,12 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/modules/IModuleRegistrator.h"
 #include "core/modules/ModuleDependencySolver.h"
+#include "platform/ScopedListener.h"
 #include "util/SimpleMap.h"
 
 namespace zandle::core::modules {
@@ -32,7 +34,7 @@ class DefaultModuleRegistrator : public IModuleRegistrator {
   void initializeModuleAt(std::size_t index);
   void handleReport(platform::Event& event, bool reinitialization);
   void collectServices(IModule& module);
-  void subscribe(IModule& module, bool reinitialization);
+  void subscribe(const std::shared_ptr<IModule>& module, bool reinitialization);
   void unsubscribe(IModule& module);
 
   util::SimpleMap<std::shared_ptr<IModule>> modules_;
@@ -45,8 +47,9 @@ class DefaultModuleRegistrator : public IModuleRegistrator {
   std::size_t index_ = 0;
   double moduleStartTime_ = 0;
   double reinitStartTime_ = 0;
-  platform::Listener onInitialized_;
-  platform::Listener onReinitialized_;
+  // The registrations on each module whose report is awaited; the handlers hold this registrator for
+  // the call, as the chain of modules runs inside the reports.
+  std::unordered_map<const IModule*, std::vector<platform::ScopedListener>> reports_;
 };
 
 }  // namespace zandle::core::modules

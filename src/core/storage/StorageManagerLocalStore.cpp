@@ -3,18 +3,24 @@
 #include <exception>
 
 #include "core/common/Logger.h"
-#include "core/storage/LocalStoreError.h"
-#include "core/storage/SqliteLocalStore.h"
+#include "platform/store/InMemoryLocalStore.h"
+#include "platform/store/LocalStoreError.h"
+#include "platform/store/SqliteLocalStore.h"
 
 namespace zandle::core::storage {
 
 namespace {
 
-void logFlush(FlushStatus status) {
-  if (status == FlushStatus::PENDING)
-    Logger::log("Warning! Not enough space to save data");
-  else
-    Logger::log("Saving data successful");
+using platform::store::LocalStoreError;
+
+void logPending(FlushStatus status) {
+  if (status == FlushStatus::PENDING) Logger::log("Warning! Not enough space to save data");
+}
+
+// The fixed line, then what went wrong on a line of its own.
+void logSaveError(const std::exception& error) {
+  Logger::log("Error saving local store data.");
+  Logger::log(std::string("Reason: ") + error.what());
 }
 
 }  // namespace
@@ -22,7 +28,7 @@ void logFlush(FlushStatus status) {
 std::unique_ptr<ILocalStore> StorageManagerLocalStore::openSqliteStore(const std::optional<std::string>& name,
                                                                        const std::optional<std::string>& path) {
   if (!name) throw LocalStoreError("no store name is given");
-  return std::make_unique<SqliteLocalStore>(*name, path);
+  return std::make_unique<platform::store::SqliteLocalStore>(*name, path);
 }
 
 StorageManagerLocalStore::StorageManagerLocalStore(const std::optional<std::string>& localStoreName,
@@ -40,35 +46,28 @@ StorageManagerLocalStore::StorageManagerLocalStore(const std::optional<std::stri
 }
 
 void StorageManagerLocalStore::fallBackToMemory(const std::string& reason) {
-  _localStore.reset();
-  _localData.emplace();
+  _localStore = std::make_unique<platform::store::InMemoryLocalStore>();
+  inMemory_ = true;
   Logger::log("Warning! The local store \"" + localStoreName_.value_or("") + "\" cannot be used (" + reason +
               "); values saved in this run are kept in memory only and are lost when it ends");
 }
 
 void StorageManagerLocalStore::saveData(const std::string& key, const Value& value) {
-  if (_localData) {
-    (*_localData)[key] = value;
-    return;
-  }
   if (!_localStore) return;
   _localStore->setValue(key, value);
   try {
-    logFlush(_localStore->flush());
-  } catch (const std::exception&) {
-    Logger::log("Error saving local store data.");
+    const FlushStatus status = _localStore->flush();
+    // Values kept in memory are not saved: no line claims they were.
+    if (!inMemory_ && status == FlushStatus::FLUSHED) Logger::log("Saving data successful");
+    logPending(status);
+  } catch (const std::exception& error) {
+    logSaveError(error);
   }
 }
 
 std::optional<IStorageManager::Value> StorageManagerLocalStore::loadData(const std::string& key) {
-  if (_localData) {
-    const auto found = _localData->find(key);
-    if (found != _localData->end()) return found->second;
-    return std::nullopt;
-  }
-  if (_localStore) {
-    if (const Value* value = _localStore->getValue(key)) return *value;
-  }
+  if (!_localStore) return std::nullopt;
+  if (const Value* value = _localStore->getValue(key)) return *value;
   return std::nullopt;
 }
 
@@ -81,48 +80,30 @@ IStorageManager::Value StorageManagerLocalStore::loadOrSetDefaultData(const std:
 }
 
 void StorageManagerLocalStore::clearData() {
-  if (_localData) {
-    _localData.emplace();
-    return;
-  }
   if (!_localStore) return;
   try {
-    if (_localStore->clear() == FlushStatus::PENDING) Logger::log("Warning! Not enough space to save data");
-  } catch (const std::exception&) {
-    Logger::log("Error saving local store data.");
+    logPending(_localStore->clear());
+  } catch (const std::exception& error) {
+    logSaveError(error);
   }
 }
 
 void StorageManagerLocalStore::destroy() {
   _localStore.reset();
-  _localData.reset();
-  memoryBatchDepth_ = 0;
+  inMemory_ = false;
 }
 
 void StorageManagerLocalStore::openBatch() {
-  if (_localStore) {
-    _localStore->beginBatch();
-  } else if (_localData && memoryBatchDepth_++ == 0) {
-    memoryBatchAbandoned_ = false;
-    memoryBatchStart_ = *_localData;
-  }
+  if (_localStore) _localStore->beginBatch();
 }
 
 void StorageManagerLocalStore::closeBatch(bool abandoned) {
-  if (_localStore) {
-    try {
-      const FlushStatus status = _localStore->endBatch(abandoned);
-      if (status == FlushStatus::PENDING) Logger::log("Warning! Not enough space to save data");
-    } catch (const std::exception&) {
-      Logger::log("Error saving local store data.");
-    }
-    return;
+  if (!_localStore) return;
+  try {
+    logPending(_localStore->endBatch(abandoned));
+  } catch (const std::exception& error) {
+    logSaveError(error);
   }
-  if (!_localData || memoryBatchDepth_ == 0) return;
-  memoryBatchAbandoned_ = memoryBatchAbandoned_ || abandoned;
-  if (--memoryBatchDepth_ > 0) return;
-  if (memoryBatchAbandoned_) *_localData = std::move(memoryBatchStart_);
-  memoryBatchStart_.clear();
 }
 
 }  // namespace zandle::core::storage

@@ -1,15 +1,17 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 
-#include "core/storage/ILocalStore.h"
 #include "core/storage/IStorageManager.h"
+#include "platform/store/ILocalStore.h"
 
 namespace zandle::core::storage {
+
+using platform::store::FlushStatus;
+using platform::store::ILocalStore;
 
 // The storage manager over the runtime's local store. When the store cannot be opened, or its first
 // flush fails, it keeps values in memory for the rest of the run and says so once in the log; the
@@ -31,7 +33,7 @@ class StorageManagerLocalStore final : public IStorageManager {
   void destroy() override;
 
   // Whether the values live in memory only.
-  bool isInMemory() const { return _localData.has_value(); }
+  bool isInMemory() const { return inMemory_ && _localStore; }
 
   static std::unique_ptr<ILocalStore> openSqliteStore(const std::optional<std::string>& name,
                                                       const std::optional<std::string>& path);
@@ -44,13 +46,9 @@ class StorageManagerLocalStore final : public IStorageManager {
   void fallBackToMemory(const std::string& reason);
 
   std::optional<std::string> localStoreName_;
+  // The store on the device, or an in-memory one after a fallback; none after `destroy`.
   std::unique_ptr<ILocalStore> _localStore;
-  std::optional<std::map<std::string, Value>> _localData;
-
-  // Batches over the in-memory object: an abandoned one puts back what it held at the start.
-  int memoryBatchDepth_ = 0;
-  bool memoryBatchAbandoned_ = false;
-  std::map<std::string, Value> memoryBatchStart_;
+  bool inMemory_ = false;
 };
 
 }  // namespace zandle::core::storage

@@ -108,6 +108,7 @@ class RecordingConfigurator : public ApplicationConfigurator {
     game = std::make_shared<RecordingGame>(parameters, log_);
     return game;
   }
+  void setMainLoopParameters(const ApplicationMainLoopParameters& loop) { _mainLoopParams = loop; }
   std::shared_ptr<RecordingGame> game;
 
  private:
@@ -116,12 +117,14 @@ class RecordingConfigurator : public ApplicationConfigurator {
 
 class TestStarter : public ApplicationStarter {
  public:
-  explicit TestStarter(Log& log) : log_(log) {}
+  explicit TestStarter(Log& log, ApplicationMainLoopParameters loop = ApplicationMainLoopParameters())
+      : log_(log), loop_(loop) {}
   std::shared_ptr<RecordingConfigurator> configurator;
 
  protected:
   std::shared_ptr<IApplicationConfigurator> createApplicationConfigurator() override {
     configurator = std::make_shared<RecordingConfigurator>(log_);
+    configurator->setMainLoopParameters(loop_);
     return configurator;
   }
   std::shared_ptr<IApplicationView> createApplicationView(int, int) override {
@@ -130,6 +133,7 @@ class TestStarter : public ApplicationStarter {
 
  private:
   Log& log_;
+  ApplicationMainLoopParameters loop_;
 };
 
 // The application started from its root object on a headless runtime, its game running.
@@ -199,8 +203,11 @@ TEST_F(Started, FixedStepTable) {
     double nextTick;
     double phase;
   } cases[] = {
-      {1000, 0, 1000, 1},         {1010, 1, 1033, 10.0 / 33}, {1033, 2, 1066, 0},
-      {1200, 6, 1198, 35.0 / 33}, {990, 0, 1000, 23.0 / 33},
+      {1000, 0, 1000, 1},
+      {1010, 1, 1033, 10.0 / 33},
+      {1033, 2, 1066, 0},
+      {1200, 6, 1198, 35.0 / 33},
+      {990, 0, 1000, 23.0 / 33},
       // More due than one frame's cap: the backlog is dropped, not replayed over later frames.
       {1500, 6, 1500, 1},
   };
@@ -218,6 +225,20 @@ TEST_F(Started, FixedStepTable) {
     EXPECT_DOUBLE_EQ(phase, c.phase) << c.now;
     EXPECT_EQ(game()->lastDt, c.steps ? 33 : 0);
   }
+}
+
+TEST_F(Started, SimpleLoopRunsOneStepOfItsOwnLengthEachFrameWhateverTheClock) {
+  starter->shutdown();
+  starter = std::make_shared<TestStarter>(log, ApplicationMainLoopParameters(30, 5, true, 20));
+  rt.stage()->addChild(starter);
+  startGame();
+  for (const double now : {1000.0, 1001.0, 1500.0, 990.0, 600000.0}) {
+    EXPECT_EQ(frameAt(now), std::make_pair(1, 1.0)) << now;
+    EXPECT_EQ(game()->lastDt, 20) << now;
+  }
+  // Paused, it steps all the same.
+  rt.stage()->setActive(false);
+  EXPECT_EQ(frameAt(600100), std::make_pair(1, 1.0));
 }
 
 TEST_F(Started, PausedGameRendersAtPhaseOneAndResumesWithoutFastForward) {
@@ -259,6 +280,20 @@ TEST_F(Started, DestroyTakesTheGameDownWhileItsServicesExist) {
   EXPECT_EQ(log.back(), "view.dispose");
   EXPECT_EQ(log[log.size() - 2], "game.destroy context=alive");
   EXPECT_FALSE(Application::context());
+}
+
+TEST_F(Started, AfterShutdownTheStageReachesNothing) {
+  startGame();
+  starter->shutdown();
+  const Log before = log;
+  rt.stage()->setActive(false);
+  rt.stage()->setActive(true);
+  rt.turns(3, 40);
+  // Only the first arrival on a stage starts the application.
+  rt.stage()->addChild(starter);
+  rt.turns(3, 40);
+  EXPECT_EQ(log, before);
+  EXPECT_FALSE(starter->application());
 }
 
 TEST(ApplicationStarter, WaitsForANonZeroStageOnAOneMillisecondPoll) {

@@ -1,9 +1,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +11,7 @@
 #include "core/common/ErrorLog.h"
 #include "platform/Diagnostics.h"
 #include "platform/Event.h"
+#include "support/TempFolder.h"
 #include "support/TestRuntime.h"
 
 namespace zandle::test {
@@ -21,10 +20,6 @@ namespace zandle::test {
 class AssetsFixture : public ::testing::Test {
  protected:
   AssetsFixture() {
-    static std::atomic<int> serial{0};
-    root_ = std::filesystem::temp_directory_path() /
-            ("zandle-assets-" + std::to_string(::getpid()) + "-" + std::to_string(serial++));
-    std::filesystem::create_directories(root_);
     rt_.runtime().setAssetsRoot(root_.string());
     core::ErrorLog::setCallback(
         [this](const std::string& message) { faults_.push_back(message.substr(0, message.find("\n    at "))); });
@@ -33,8 +28,6 @@ class AssetsFixture : public ::testing::Test {
   ~AssetsFixture() override {
     core::ErrorLog::setCallback(nullptr);
     platform::Diagnostics::resetSink();
-    std::error_code ignored;
-    std::filesystem::remove_all(root_, ignored);
   }
 
   void write(const std::string& name, const std::string& text) {
@@ -58,7 +51,8 @@ class AssetsFixture : public ::testing::Test {
   }
 
   TestRuntime rt_;
-  std::filesystem::path root_;
+  TempFolder folder_;
+  std::filesystem::path root_ = folder_.path();
   std::vector<std::string> faults_;
   std::vector<std::string> lines_;
   std::vector<std::string> events_;

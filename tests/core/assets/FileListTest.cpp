@@ -55,6 +55,7 @@ TEST_F(FileListTest, TheFirstErrorUnloadsWhatTheListStarted) {
   EXPECT_EQ(good->file(), nullptr) << "a file the list started is unloaded, finished or not";
   EXPECT_NE(kept->file(), nullptr) << "a file loaded before is left alone";
   EXPECT_EQ(*good->text(), "g") << "unloading keeps the content";
+  EXPECT_FALSE(files->isLoaded()) << "a list that failed is not loaded";
   faults_.clear();
   EXPECT_EQ(files->getLoadedFile("good.txt"), nullptr);
   EXPECT_EQ(faults_, (std::vector<std::string>{"file not founded"}));

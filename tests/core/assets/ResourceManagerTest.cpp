@@ -227,3 +227,20 @@ TEST_F(ResourceManagerTest, ResourceListWaitsForAllAndFailsAtTheFirstError) {
   EXPECT_EQ(failing->getResource("d"), nullptr);
   EXPECT_EQ(faults_, (std::vector<std::string>{"this path not founded"}));
 }
+
+TEST_F(ResourceManagerTest, ABatchDroppedInsideItsOwnReportIsNotTouchedAfterwards) {
+  // The sanitizer build shows a loader that goes on using itself once its last owner let go.
+  for (const bool fails : {false, true}) {
+    auto group = batch();
+    std::weak_ptr<BatchResourceLoader> watched = group;
+    group->add(rm_.createResource("Manual", fails ? "bad" : "good"));
+    auto drop = platform::makeListener([&](platform::Event&) { group.reset(); });
+    group->addEventListener(platform::Event::COMPLETE, drop);
+    group->addEventListener(platform::Event::ERROR, drop);
+    group->load();
+    factory_->loaders.back()->finish(!fails);
+    EXPECT_EQ(group, nullptr) << fails;
+    EXPECT_TRUE(watched.expired()) << fails;
+  }
+  EXPECT_EQ(events_, (std::vector<std::string>{"complete", "error"}));
+}

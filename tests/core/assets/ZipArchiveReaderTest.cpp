@@ -68,6 +68,7 @@ TEST(ZipArchiveReader, ReadsTheArchivesLayouts) {
       {"a wrong first signature yields nothing", [] { return patched(ZipBuilder().stored("a", "x").build(), 0, 'Q'); },
        "", 1},
       {"an empty archive yields nothing", [] { return ZipBuilder().build(); }, ""},
+      {"a 0-byte file is a wrong first signature", [] { return Bytes{}; }, "", 1},
       {"duplicate names are both read", [] { return ZipBuilder().stored("a", "1").stored("a", "2").build(); },
        "a=1 a=2"},
       {"encrypted entries are skipped",
@@ -122,6 +123,17 @@ TEST(ZipArchiveReader, ReadsTheArchivesLayouts) {
     const Bytes archive = c.archive();
     EXPECT_EQ(summary(archive), c.expected) << c.what;
     EXPECT_EQ(ZipArchiveReader::read(archive).softFaults.size(), c.softFaults) << c.what;
+  }
+  // A directory cut short fails with its reason wherever the cut falls; one left out altogether is
+  // allowed (above).
+  const auto builder = ZipBuilder().stored("a", "xyz").deflated("b", longText);
+  const Bytes whole = builder.build();
+  const std::size_t entries = ZipBuilder(builder).withoutDirectory().build().size();
+  ASSERT_GT(whole.size(), entries);
+  for (std::size_t kept = 1; kept < whole.size() - entries; ++kept) {
+    const auto result = ZipArchiveReader::read(cut(whole, whole.size() - entries - kept));
+    EXPECT_EQ(result.error, "archive cut short in the central directory") << kept << " bytes of the directory kept";
+    EXPECT_TRUE(result.entries.empty()) << kept;
   }
 }
 

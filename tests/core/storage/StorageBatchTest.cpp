@@ -9,13 +9,14 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/storage/LogCapture.h"
-#include "core/storage/SqliteLocalStore.h"
 #include "core/storage/StorageManagerLocalStore.h"
-#include "core/storage/TempFolder.h"
+#include "platform/store/SqliteLocalStore.h"
+#include "support/LogCapture.h"
+#include "support/TempFolder.h"
 
 using namespace zandle;
 using namespace zandle::core::storage;
+using namespace zandle::platform::store;
 using Value = IStorageManager::Value;
 
 namespace {

@@ -7,14 +7,15 @@
 #include <map>
 #include <memory>
 
-#include "core/storage/LocalStoreError.h"
-#include "core/storage/LogCapture.h"
-#include "core/storage/SqliteLocalStore.h"
 #include "core/storage/StorageManagerLocalStore.h"
-#include "core/storage/TempFolder.h"
+#include "platform/store/LocalStoreError.h"
+#include "platform/store/SqliteLocalStore.h"
+#include "support/LogCapture.h"
+#include "support/TempFolder.h"
 
 using namespace zandle;
 using namespace zandle::core::storage;
+using namespace zandle::platform::store;
 using Value = IStorageManager::Value;
 
 namespace {
@@ -197,17 +198,18 @@ StorageManagerLocalStore::LocalStoreOpener scripted(std::deque<ScriptedStore::Ou
 TEST(StorageManagerLog, EachSaveLogsItsFlushAndKeepsTheValue) {
   struct Case {
     ScriptedStore::Outcome outcome;
-    const char* line;
+    std::vector<std::string> lines;
   };
-  for (const Case& c : {Case{ScriptedStore::FLUSH, "Saving data successful"},
-                        Case{ScriptedStore::PEND, "Warning! Not enough space to save data"},
-                        Case{ScriptedStore::THROW, "Error saving local store data."}}) {
-    SCOPED_TRACE(c.line);
+  for (const Case& c : {Case{ScriptedStore::FLUSH, {"Saving data successful"}},
+                        Case{ScriptedStore::PEND, {"Warning! Not enough space to save data"}},
+                        // The fixed line stays; the reason follows on its own line.
+                        Case{ScriptedStore::THROW, {"Error saving local store data.", "Reason: the device is gone"}}}) {
+    SCOPED_TRACE(c.lines.front());
     test::LogCapture log;
     StorageManagerLocalStore manager(NAME, std::nullopt, scripted({ScriptedStore::FLUSH, c.outcome}));
     ASSERT_FALSE(manager.isInMemory());
     manager.saveData("settings.isSoundMute", true);
-    EXPECT_EQ(log.messages(), std::vector<std::string>{c.line});
+    EXPECT_EQ(log.messages(), c.lines);
     EXPECT_EQ(manager.loadData("settings.isSoundMute"), std::optional<Value>(true));
   }
 }
@@ -233,7 +235,9 @@ TEST_F(StorageManagerTest, SaveWhileAnotherCopyHoldsTheLockIsKeptAndWrittenLater
   ASSERT_EQ(sqlite3_exec(raw, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
   log.clear();
   manager.saveData("stat.bestScore", 300);
-  EXPECT_EQ(log.messages(), std::vector<std::string>{"Error saving local store data."});
+  ASSERT_EQ(log.messages().size(), 2u);
+  EXPECT_EQ(log.messages()[0], "Error saving local store data.");
+  EXPECT_EQ(log.messages()[1].rfind("Reason: ", 0), 0u);
   EXPECT_EQ(manager.loadData("stat.bestScore"), std::optional<Value>(300));
   sqlite3_exec(raw, "ROLLBACK", nullptr, nullptr, nullptr);
   sqlite3_close(raw);

@@ -4,10 +4,10 @@
 #include <memory>
 
 #include "core/pavrel/ICommunicationManager.h"
-#include "core/storage/LogCapture.h"
 #include "core/storage/StorageManagerLocalStore.h"
 #include "core/storage/StorageModule.h"
-#include "core/storage/TempFolder.h"
+#include "support/LogCapture.h"
+#include "support/TempFolder.h"
 
 using namespace zandle;
 using namespace zandle::core::storage;

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -7,6 +6,7 @@
 #include "platform/ImageDecoder.h"
 #include "platform/PackagedFileLoader.h"
 #include "platform/PackagedFiles.h"
+#include "support/TempFolder.h"
 #include "support/TestRuntime.h"
 
 using namespace zandle;
@@ -17,7 +17,6 @@ namespace {
 class PackagedFilesTest : public ::testing::Test {
  protected:
   PackagedFilesTest() {
-    base_ = fs::temp_directory_path() / ("zandle-packaged-" + std::to_string(::getpid()));
     fs::create_directories(base_ / "root/assets");
     std::ofstream(base_ / "root/assets/a.xml") << "<a/>";
     std::ofstream(base_ / "outside.txt") << "secret";
@@ -25,8 +24,8 @@ class PackagedFilesTest : public ::testing::Test {
     fs::create_symlink(base_ / "root/assets/a.xml", base_ / "root/inner-link.xml");
     root_ = (base_ / "root").string() + "/";
   }
-  ~PackagedFilesTest() override { fs::remove_all(base_); }
-  fs::path base_;
+  test::TempFolder folder_;
+  fs::path base_ = folder_.path();
   std::string root_;
 };
 }  // namespace

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "support/TempFolder.h"
 #include "tools/driver/DriverOptions.h"
 #include "tools/driver/DriverScript.h"
 
@@ -32,14 +33,6 @@ std::string readFile(const fs::path& path) {
 // A scratch folder per test, removed afterwards.
 class DriverRun : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("zandle-driver-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   int runDriver(const std::string& arguments, const std::string& script = "") {
     if (!script.empty()) std::ofstream(dir_ / "script.txt") << script;
     const std::string command = std::string(ZANDLE_DRIVER_PATH) + " --data " + (dir_ / "store").string() + " " +
@@ -48,7 +41,8 @@ class DriverRun : public ::testing::Test {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
 
-  fs::path dir_;
+  zandle::test::TempFolder folder_;
+  fs::path dir_ = folder_.path();
 };
 
 }  // namespace

@@ -19,16 +19,13 @@ class PlainPreloaderView : public platform::NativeDisplayObject {
 }  // namespace
 
 ApplicationPreloadManager::ApplicationPreloadManager(IApplicationContext* context, PreloaderActions actions)
-    : _context(context), _actions(std::move(actions)) {
-  onActionDone_ = platform::makeListener([this](platform::Event& event) {
-    if (event.type() == ApplicationPreloaderActionEvent::EVENT_ACTION_FAILED)
-      Logger::log("Preloader action failed");
-    if (auto* target = dynamic_cast<IApplicationPreloaderAction*>(event.target())) {
-      target->removeEventListener(ApplicationPreloaderActionEvent::EVENT_ACTION_COMPLETED, onActionDone_);
-      target->removeEventListener(ApplicationPreloaderActionEvent::EVENT_ACTION_FAILED, onActionDone_);
-    }
-    runAction(current_ + 1);
-  });
+    : _context(context), _actions(std::move(actions)) {}
+
+void ApplicationPreloadManager::handleActionDone(platform::Event& event) {
+  if (event.type() == ApplicationPreloaderActionEvent::EVENT_ACTION_FAILED) Logger::log("Preloader action failed");
+  actionCompleted_.reset();
+  actionFailed_.reset();
+  runAction(current_ + 1);
 }
 
 void ApplicationPreloadManager::initialize() {
@@ -48,18 +45,21 @@ void ApplicationPreloadManager::runAction(std::size_t index) {
     return;
   }
   auto action = _actions[index];
-  action->addEventListener(ApplicationPreloaderActionEvent::EVENT_ACTION_COMPLETED, onActionDone_);
-  action->addEventListener(ApplicationPreloaderActionEvent::EVENT_ACTION_FAILED, onActionDone_);
+  const auto self = platform::weakSelf(*this);
+  actionCompleted_ =
+      platform::ScopedListener(action, ApplicationPreloaderActionEvent::EVENT_ACTION_COMPLETED,
+                               platform::makeOwnedListener(self, &ApplicationPreloadManager::handleActionDone));
+  actionFailed_ =
+      platform::ScopedListener(action, ApplicationPreloaderActionEvent::EVENT_ACTION_FAILED,
+                               platform::makeOwnedListener(self, &ApplicationPreloadManager::handleActionDone));
   action->execute(_context);
 }
 
 void ApplicationPreloadManager::completePreloaderActions() { dispatchEventType(platform::Event::COMPLETE); }
 
 void ApplicationPreloadManager::destroy() {
-  for (const auto& action : _actions) {
-    action->removeEventListener(ApplicationPreloaderActionEvent::EVENT_ACTION_COMPLETED, onActionDone_);
-    action->removeEventListener(ApplicationPreloaderActionEvent::EVENT_ACTION_FAILED, onActionDone_);
-  }
+  actionCompleted_.reset();
+  actionFailed_.reset();
   _context = nullptr;
 }
 

@@ -5,6 +5,7 @@
 #include "core/IApplicationContext.h"
 #include "core/app/preloader/IApplicationPreloadManager.h"
 #include "core/app/preloader/IApplicationPreloaderAction.h"
+#include "platform/ScopedListener.h"
 
 namespace zandle::core::app::preloader {
 
@@ -27,10 +28,13 @@ class ApplicationPreloadManager : public IApplicationPreloadManager {
 
  private:
   void runAction(std::size_t index);
+  void handleActionDone(platform::Event& event);
 
   PreloaderActions _actions;
   std::size_t current_ = 0;
-  platform::Listener onActionDone_;
+  // The registrations on the running action; handlers hold this manager for the call.
+  platform::ScopedListener actionCompleted_;
+  platform::ScopedListener actionFailed_;
 };
 
 }  // namespace zandle::core::app::preloader

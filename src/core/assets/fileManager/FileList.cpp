@@ -8,15 +8,14 @@
 namespace zandle::core::assets {
 
 FileList::FileList(IFileManager& fileManager, std::vector<IFileInfoPtr> list, bool cash)
-    : fileManager_(fileManager), list_(std::move(list)), cash_(cash) {
-  onComplete_ = platform::makeListener([this](platform::Event& event) { handleComplete(event); });
-  onError_ = platform::makeListener([this](platform::Event& event) { handleError(event); });
-}
+    : fileManager_(fileManager), list_(std::move(list)), cash_(cash) {}
 
-FileList::~FileList() { stopListening(); }
+FileList::~FileList() = default;
 
 void FileList::load() {
   unloaded_ = false;
+  failed_ = false;
+  const std::weak_ptr<FileList> self = std::static_pointer_cast<FileList>(weak_from_this().lock());
   for (const auto& info : list_) {
     auto file = fileManager_.createFileFromFileInfo(info, cash_);
     if (!file) continue;
@@ -24,8 +23,11 @@ void FileList::load() {
     if (file->isLoaded()) continue;
     // The same file named twice is waited for once.
     if (std::find(waiting_.begin(), waiting_.end(), file.get()) != waiting_.end()) continue;
-    file->addEventListener(platform::Event::COMPLETE, onComplete_);
-    file->addEventListener(platform::Event::ERROR, onError_);
+    Watch& watch = watches_[file.get()];
+    watch.complete = platform::ScopedListener(file, platform::Event::COMPLETE,
+                                              platform::makeOwnedListener(self, &FileList::handleComplete));
+    watch.error = platform::ScopedListener(file, platform::Event::ERROR,
+                                           platform::makeOwnedListener(self, &FileList::handleError));
     started_.push_back(file);
     waiting_.push_back(file.get());
     file->load();
@@ -34,7 +36,7 @@ void FileList::load() {
 }
 
 bool FileList::isLoaded() const {
-  if (unloaded_) return false;
+  if (unloaded_ || failed_) return false;
   return std::all_of(files_.begin(), files_.end(), [](const auto& entry) { return entry.second->isLoaded(); });
 }
 
@@ -50,8 +52,7 @@ void FileList::handleComplete(platform::Event& event) {
   const auto at = std::find(waiting_.begin(), waiting_.end(), file);
   if (at == waiting_.end()) return;
   waiting_.erase(at);
-  file->removeEventListener(platform::Event::COMPLETE, onComplete_);
-  file->removeEventListener(platform::Event::ERROR, onError_);
+  watches_.erase(file);
   if (waiting_.empty()) dispatchEventType(platform::Event::COMPLETE);
 }
 
@@ -61,17 +62,13 @@ void FileList::handleError(platform::Event& event) {
   started_.clear();
   waiting_.clear();
   files_.clear();
+  failed_ = true;
   for (const auto& file : started) file->unload();
   platform::Event error(platform::Event::ERROR, false, event.data());
   dispatchEvent(error);
 }
 
-void FileList::stopListening() {
-  for (const auto& file : started_) {
-    file->removeEventListener(platform::Event::COMPLETE, onComplete_);
-    file->removeEventListener(platform::Event::ERROR, onError_);
-  }
-}
+void FileList::stopListening() { watches_.clear(); }
 
 void FileList::unload() {
   stopListening();

@@ -7,13 +7,15 @@
 
 #include "core/assets/fileManager/IFile.h"
 #include "platform/EventDispatcher.h"
+#include "platform/ScopedListener.h"
 
 namespace zandle::core::assets {
 
 class IFileManager;
 
 // Files loaded together: "complete" once all have loaded (inside `load` when they already have),
-// "error" at the first failure, after unloading every file this list started.
+// "error" at the first failure, after unloading every file this list started; a list that failed is
+// not loaded.
 class FileList : public platform::EventDispatcher {
  public:
   FileList(IFileManager& fileManager, std::vector<IFileInfoPtr> list, bool cash);
@@ -29,15 +31,20 @@ class FileList : public platform::EventDispatcher {
   void handleError(platform::Event& event);
   void stopListening();
 
+  struct Watch {
+    platform::ScopedListener complete;
+    platform::ScopedListener error;
+  };
+
   IFileManager& fileManager_;
   std::vector<IFileInfoPtr> list_;
   bool cash_;
   bool unloaded_ = false;
+  bool failed_ = false;
   std::vector<IFilePtr> started_;
   std::vector<IFile*> waiting_;
   std::unordered_map<std::string, IFilePtr> files_;
-  platform::Listener onComplete_;
-  platform::Listener onError_;
+  std::unordered_map<const IFile*, Watch> watches_;
 };
 
 }  // namespace zandle::core::assets

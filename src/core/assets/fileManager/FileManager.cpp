@@ -8,11 +8,7 @@
 
 namespace zandle::core::assets {
 
-FileManager::FileManager() {
-  onExtracted_ = platform::makeListener([this](platform::Event& event) {
-    if (auto* archive = dynamic_cast<FileZip*>(event.target())) registerEntries(*archive);
-  });
-}
+FileManager::FileManager() = default;
 
 FileManager::~FileManager() { destroy(); }
 
@@ -23,11 +19,11 @@ void FileManager::initialize() {
 
 void FileManager::destroy() {
   // Archives may outlive the manager in other hands; they must not call back into it.
-  for (auto& [name, file] : files_) stopWatching(*file);
+  extractWatches_.clear();
   files_.clear();
 }
 
-void FileManager::stopWatching(IFile& file) { file.removeEventListener(FileZip::EXTRACTED, onExtracted_); }
+void FileManager::stopWatching(IFile& file) { extractWatches_.erase(&file); }
 
 IFilePtr FileManager::createFileFromFileInfo(IFileInfoPtr file, bool cache, bool useRootPath) {
   if (!file) {
@@ -50,7 +46,12 @@ IFilePtr FileManager::createFileFromFileInfo(IFileInfoPtr file, bool cache, bool
   }
   if (!cache) return made;
   files_[file->name()] = made;
-  if (file->type() == FileInfo::ZIP_TYPE) made->addEventListener(FileZip::EXTRACTED, onExtracted_);
+  if (file->type() == FileInfo::ZIP_TYPE)
+    extractWatches_[made.get()] =
+        platform::ScopedListener(made, FileZip::EXTRACTED, platform::makeListener([this](platform::Event& event) {
+                                   if (auto* archive = dynamic_cast<FileZip*>(event.target()))
+                                     registerEntries(*archive);
+                                 }));
   return made;
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/assets/fileManager/IFileManager.h"
 #include "platform/Event.h"
+#include "platform/ScopedListener.h"
 
 namespace zandle::core::assets {
 
@@ -33,7 +34,9 @@ class FileManager : public IFileManager {
 
   std::unordered_map<std::string, IFilePtr> files_;
   std::string rootPath_;
-  platform::Listener onExtracted_;
+  // One registration per cached archive. The manager may not be shared, so the handlers are bound
+  // to it and go when it goes.
+  std::unordered_map<const IFile*, platform::ScopedListener> extractWatches_;
 };
 
 }  // namespace zandle::core::assets

@@ -2,6 +2,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 
@@ -110,6 +111,18 @@ std::map<std::size_t, Sizes> readCentralDirectory(std::span<const std::uint8_t> 
   return records;
 }
 
+// Whether an end-of-directory record, with its comment, lies whole between `from` and the end. An
+// archive cut short anywhere in its directory has lost the end of that record.
+bool endOfDirectoryWhole(std::span<const std::uint8_t> bytes, std::size_t from) {
+  if (bytes.size() < END_SIZE || bytes.size() - END_SIZE < from) return false;
+  const std::size_t last = bytes.size() - END_SIZE;
+  const std::size_t first = std::max(from, last > 0xFFFF ? last - 0xFFFF : std::size_t{0});
+  for (std::size_t at = last + 1; at-- > first;) {
+    if (read32(bytes, at) == END_OF_DIRECTORY) return read16(bytes, at + 20) <= last - at;
+  }
+  return false;
+}
+
 // Inflates exactly `size` bytes; anything else (corrupt data, too little, too much) is an error.
 bool inflateExactly(std::span<const std::uint8_t> data, std::uint32_t size, std::vector<std::uint8_t>& out) {
   z_stream stream{};
@@ -143,16 +156,23 @@ bool ZipArchiveReader::isSafeName(const std::string& name) {
 ZipArchiveReader::Result ZipArchiveReader::read(std::span<const std::uint8_t> bytes) {
   Result result;
   std::optional<std::map<std::size_t, Sizes>> directory;
+  // An empty file has a wrong first signature like any other non-archive.
+  if (bytes.empty()) result.softFaults.push_back("not a zip archive");
   std::size_t at = 0;
   while (at < bytes.size()) {
     const std::size_t left = bytes.size() - at;
+    // After the entries comes the central directory, which may be left out, but not cut off.
+    if (at > 0 && (left < 4 || read32(bytes, at) != LOCAL_HEADER)) {
+      if (!endOfDirectoryWhole(bytes, at)) result.error = "archive cut short in the central directory";
+      break;
+    }
     if (left < 4) {
       result.error = "archive cut short in a header";
       break;
     }
     if (read32(bytes, at) != LOCAL_HEADER) {
       // The central directory ends the walk; anything else at the start is no archive at all.
-      if (at == 0 && read32(bytes, at) != END_OF_DIRECTORY) result.softFaults.push_back("not a zip archive");
+      if (read32(bytes, at) != END_OF_DIRECTORY) result.softFaults.push_back("not a zip archive");
       break;
     }
     if (left < LOCAL_SIZE) {

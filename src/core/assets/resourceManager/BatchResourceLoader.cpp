@@ -8,9 +8,7 @@
 
 namespace zandle::core::assets {
 
-BatchResourceLoader::BatchResourceLoader(IResourceManager& resourceManager) : resourceManager_(resourceManager) {
-  onFinished_ = platform::makeListener([this](platform::Event& event) { handleFinished(event); });
-}
+BatchResourceLoader::BatchResourceLoader(IResourceManager& resourceManager) : resourceManager_(resourceManager) {}
 
 BatchResourceLoader::~BatchResourceLoader() { stopListeningAll(); }
 
@@ -55,7 +53,7 @@ void BatchResourceLoader::load() {
       if (member.resource->isLoaded()) {
         ++finished_;
       } else {
-        listen(*member.resource);
+        listen(member.resource);
       }
     }
   }
@@ -65,19 +63,20 @@ void BatchResourceLoader::load() {
   resourceManager_.initiateQueueLoading();
 }
 
-void BatchResourceLoader::listen(IResource& member) {
-  member.addEventListener(platform::Event::COMPLETE, onFinished_);
-  member.addEventListener(platform::Event::ERROR, onFinished_);
-  waiting_.push_back(&member);
+void BatchResourceLoader::listen(const IResourcePtr& member) {
+  const auto self = platform::weakSelf(*this);
+  Watch& watch = watches_[member.get()];
+  watch.complete = platform::ScopedListener(member, platform::Event::COMPLETE,
+                                            platform::makeOwnedListener(self, &BatchResourceLoader::handleFinished));
+  watch.error = platform::ScopedListener(member, platform::Event::ERROR,
+                                         platform::makeOwnedListener(self, &BatchResourceLoader::handleFinished));
+  waiting_.push_back(member.get());
 }
 
-void BatchResourceLoader::stopListening(IResource& member) {
-  member.removeEventListener(platform::Event::COMPLETE, onFinished_);
-  member.removeEventListener(platform::Event::ERROR, onFinished_);
-}
+void BatchResourceLoader::stopListening(IResource& member) { watches_.erase(&member); }
 
 void BatchResourceLoader::stopListeningAll() {
-  for (auto* member : waiting_) stopListening(*member);
+  watches_.clear();
   waiting_.clear();
 }
 

@@ -3,10 +3,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/assets/resourceManager/IResourceFactory.h"
 #include "platform/EventDispatcher.h"
+#include "platform/ScopedListener.h"
 
 namespace zandle::core::assets {
 
@@ -31,7 +33,7 @@ class BatchResourceLoader : public platform::EventDispatcher {
 
  private:
   void handleFinished(platform::Event& event);
-  void listen(IResource& member);
+  void listen(const IResourcePtr& member);
   void stopListening(IResource& member);
   void stopListeningAll();
   bool allLoaded() const;
@@ -54,7 +56,12 @@ class BatchResourceLoader : public platform::EventDispatcher {
   bool destroyed_ = false;
   std::vector<IResource*> waiting_;
   std::optional<std::vector<IResourcePtr>> failed_;
-  platform::Listener onFinished_;
+  // The registrations on each member being waited for; their handlers hold this loader for the call.
+  struct Watch {
+    platform::ScopedListener complete;
+    platform::ScopedListener error;
+  };
+  std::unordered_map<const IResource*, Watch> watches_;
 };
 
 }  // namespace zandle::core::assets

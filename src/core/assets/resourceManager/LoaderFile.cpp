@@ -10,10 +10,7 @@ LoaderFile::LoaderFile(IFileManager* fileManager, std::string resourceId, std::s
     : Loader(fileManager, std::move(resourceId), std::move(path)),
       fileType_(fileType),
       cache_(cache),
-      useVersion_(useVersion) {
-  onComplete_ = platform::makeListener([this](platform::Event&) { handleComplete(); });
-  onError_ = platform::makeListener([this](platform::Event& event) { handleError(event.data()); });
-}
+      useVersion_(useVersion) {}
 
 LoaderFile::~LoaderFile() { stopListening(); }
 
@@ -21,15 +18,19 @@ void LoaderFile::load() {
   if (file_ || !_fileManager) return;
   file_ = _fileManager->createFileFromFileInfo(std::make_shared<FileInfo>(_path, fileType_, useVersion_), cache_);
   if (!file_) return loadError("no file for " + _path);
-  file_->addEventListener(platform::Event::COMPLETE, onComplete_);
-  file_->addEventListener(platform::Event::ERROR, onError_);
+  const auto self = platform::weakSelf(*this);
+  complete_ = platform::ScopedListener(file_, platform::Event::COMPLETE,
+                                       platform::makeOwnedListener(self, &LoaderFile::handleComplete));
+  error_ = platform::ScopedListener(file_, platform::Event::ERROR,
+                                    platform::makeOwnedListener(self, [](LoaderFile& loader, platform::Event& event) {
+                                      loader.handleError(event.data());
+                                    }));
   file_->load();
 }
 
 void LoaderFile::stopListening() {
-  if (!file_) return;
-  file_->removeEventListener(platform::Event::COMPLETE, onComplete_);
-  file_->removeEventListener(platform::Event::ERROR, onError_);
+  complete_.reset();
+  error_.reset();
 }
 
 void LoaderFile::handleComplete() {

@@ -2,6 +2,7 @@
 
 #include "core/assets/fileManager/IFile.h"
 #include "core/assets/resourceManager/Loader.h"
+#include "platform/ScopedListener.h"
 
 namespace zandle::core::assets {
 
@@ -27,8 +28,8 @@ class LoaderFile : public Loader {
   bool cache_;
   bool useVersion_;
   IFilePtr file_;
-  platform::Listener onComplete_;
-  platform::Listener onError_;
+  platform::ScopedListener complete_;
+  platform::ScopedListener error_;
 };
 
 }  // namespace zandle::core::assets

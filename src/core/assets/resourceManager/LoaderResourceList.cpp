@@ -7,10 +7,7 @@
 
 namespace zandle::core::assets {
 
-LoaderResourceList::LoaderResourceList(IResourceManager& resourceManager) : resourceManager_(resourceManager) {
-  onComplete_ = platform::makeListener([this](platform::Event&) { handleComplete(); });
-  onError_ = platform::makeListener([this](platform::Event& event) { handleError(event); });
-}
+LoaderResourceList::LoaderResourceList(IResourceManager& resourceManager) : resourceManager_(resourceManager) {}
 
 LoaderResourceList::~LoaderResourceList() { stopListening(); }
 
@@ -40,9 +37,12 @@ void LoaderResourceList::load() {
     dispatchEventType(platform::Event::COMPLETE);
     return;
   }
+  const auto self = platform::weakSelf(*this);
   for (const auto& resource : resources_) {
-    resource->addEventListener(platform::Event::COMPLETE, onComplete_);
-    resource->addEventListener(platform::Event::ERROR, onError_);
+    listeners_.emplace_back(resource, platform::Event::COMPLETE,
+                            platform::makeOwnedListener(self, &LoaderResourceList::handleComplete));
+    listeners_.emplace_back(resource, platform::Event::ERROR,
+                            platform::makeOwnedListener(self, &LoaderResourceList::handleError));
   }
 }
 
@@ -60,12 +60,7 @@ void LoaderResourceList::handleError(platform::Event& event) {
   dispatchEvent(error);
 }
 
-void LoaderResourceList::stopListening() {
-  for (const auto& resource : resources_) {
-    resource->removeEventListener(platform::Event::COMPLETE, onComplete_);
-    resource->removeEventListener(platform::Event::ERROR, onError_);
-  }
-}
+void LoaderResourceList::stopListening() { listeners_.clear(); }
 
 IResourcePtr LoaderResourceList::getResource(const std::string& path) const {
   const auto found =

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/assets/resourceManager/ILoaderResourceList.h"
+#include "platform/ScopedListener.h"
 
 namespace zandle::core::assets {
 
@@ -30,8 +31,7 @@ class LoaderResourceList : public ILoaderResourceList {
   std::vector<IResourcePtr> resources_;
   bool loadCalled_ = false;
   bool failed_ = false;
-  platform::Listener onComplete_;
-  platform::Listener onError_;
+  std::vector<platform::ScopedListener> listeners_;
 };
 
 }  // namespace zandle::core::assets

@@ -4,16 +4,13 @@
 
 namespace zandle::core::assets {
 
-Resource::Resource(ILoaderPtr loader) : _loader(std::move(loader)) {
-  onComplete_ = platform::makeListener([this](platform::Event&) { finish(false, {}); });
-  onError_ = platform::makeListener([this](platform::Event& event) { finish(true, event.data()); });
-}
+Resource::Resource(ILoaderPtr loader) : _loader(std::move(loader)) {}
 
 Resource::~Resource() { stopListening(); }
 
 void Resource::stopListening() {
-  _loader->removeEventListener(Loader::COMPLETE_LOAD, onComplete_);
-  _loader->removeEventListener(Loader::ERROR_LOAD, onError_);
+  complete_.reset();
+  error_.reset();
 }
 
 void Resource::load() {
@@ -24,8 +21,14 @@ void Resource::load() {
     return;
   }
   started_ = true;
-  _loader->addEventListener(Loader::COMPLETE_LOAD, onComplete_);
-  _loader->addEventListener(Loader::ERROR_LOAD, onError_);
+  const auto self = platform::weakSelf(*this);
+  complete_ = platform::ScopedListener(
+      _loader, Loader::COMPLETE_LOAD,
+      platform::makeOwnedListener(self, [](Resource& resource) { resource.finish(false, {}); }));
+  error_ = platform::ScopedListener(_loader, Loader::ERROR_LOAD,
+                                    platform::makeOwnedListener(self, [](Resource& resource, platform::Event& event) {
+                                      resource.finish(true, event.data());
+                                    }));
   _loader->load();
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/assets/fileManager/IResource.h"
 #include "core/assets/resourceManager/ILoader.h"
+#include "platform/ScopedListener.h"
 
 namespace zandle::core::assets {
 
@@ -33,8 +34,8 @@ class Resource : public IResource {
   bool loaded_ = false;
   bool failed_ = false;
   std::any reason_;
-  platform::Listener onComplete_;
-  platform::Listener onError_;
+  platform::ScopedListener complete_;
+  platform::ScopedListener error_;
 };
 
 }  // namespace zandle::core::assets

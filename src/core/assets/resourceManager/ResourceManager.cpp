@@ -15,10 +15,7 @@
 
 namespace zandle::core::assets {
 
-ResourceManager::ResourceManager(IFileManager& fileManager) : fileManager_(fileManager) {
-  onFinished_ = platform::makeListener([this](platform::Event& event) { handleFinished(event); });
-  onUnload_ = platform::makeListener([this](platform::Event& event) { handleUnload(event); });
-}
+ResourceManager::ResourceManager(IFileManager& fileManager) : fileManager_(fileManager) {}
 
 ResourceManager::~ResourceManager() { destroy(); }
 
@@ -34,9 +31,7 @@ void ResourceManager::initialize() {
 
 void ResourceManager::destroy() {
   // Resources still queued may finish later; they must not call back into a dropped manager.
-  for (const auto& resource : loading_)
-    if (resource) stopListening(*resource);
-  for (const auto& resource : pending_) stopListening(*resource);
+  watches_.clear();
   loading_.clear();
   pending_.clear();
   loaderFactories_.clear();
@@ -86,7 +81,8 @@ IResourcePtr ResourceManager::queue(const ILoaderPtr& loader) {
   const auto factory = resourceFactories_.find(loader->resourceId());
   IResourcePtr resource = factory != resourceFactories_.end() && factory->second ? factory->second->create(loader)
                                                                                  : baseFactory_.create(loader);
-  resource->addEventListener(Resource::UNLOAD, onUnload_);
+  watches_[resource.get()].unload = platform::ScopedListener(
+      resource, Resource::UNLOAD, platform::makeListener([this](platform::Event& event) { handleUnload(event); }));
   if (loadingCount() < MAX_LOADING_QUEUE) {
     loading_.push_back(resource);
     listenForEnd(resource);
@@ -101,15 +97,16 @@ std::size_t ResourceManager::loadingCount() const {
 }
 
 void ResourceManager::listenForEnd(const IResourcePtr& resource) {
-  resource->addEventListener(platform::Event::COMPLETE, onFinished_);
-  resource->addEventListener(platform::Event::ERROR, onFinished_);
+  Watch& watch = watches_[resource.get()];
+  watch.complete =
+      platform::ScopedListener(resource, platform::Event::COMPLETE,
+                               platform::makeListener([this](platform::Event& event) { handleFinished(event); }));
+  watch.error =
+      platform::ScopedListener(resource, platform::Event::ERROR,
+                               platform::makeListener([this](platform::Event& event) { handleFinished(event); }));
 }
 
-void ResourceManager::stopListening(IResource& resource) {
-  resource.removeEventListener(platform::Event::COMPLETE, onFinished_);
-  resource.removeEventListener(platform::Event::ERROR, onFinished_);
-  resource.removeEventListener(Resource::UNLOAD, onUnload_);
-}
+void ResourceManager::stopListening(IResource& resource) { watches_.erase(&resource); }
 
 void ResourceManager::initiateQueueLoading() {
   ++startPasses_;

@@ -7,6 +7,7 @@
 #include "core/assets/resourceManager/IResourceManager.h"
 #include "core/assets/resourceManager/ResourceFactoryBase.h"
 #include "platform/Event.h"
+#include "platform/ScopedListener.h"
 
 namespace zandle::core::assets {
 
@@ -52,8 +53,14 @@ class ResourceManager : public IResourceManager {
   std::unordered_map<std::string, std::shared_ptr<IResourceFactory>> resourceFactories_;
   ResourceFactoryBase baseFactory_;
   int startPasses_ = 0;
-  platform::Listener onFinished_;
-  platform::Listener onUnload_;
+  // The manager's registrations on each queued resource, removed with it or with the manager (which
+  // may not be shared, so its handlers are bound to it and go when it goes).
+  struct Watch {
+    platform::ScopedListener complete;
+    platform::ScopedListener error;
+    platform::ScopedListener unload;
+  };
+  std::unordered_map<const IResource*, Watch> watches_;
 };
 
 }  // namespace zandle::core::assets

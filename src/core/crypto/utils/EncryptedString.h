@@ -12,6 +12,10 @@ class EncryptedString {
  public:
   explicit EncryptedString(const std::string& initialValue = "",
                            std::shared_ptr<platform::Random> random = platform::Random::standard());
+  // The text may be a key: its masked copy is cleared before its memory goes.
+  ~EncryptedString();
+  EncryptedString(const EncryptedString&) = delete;
+  EncryptedString& operator=(const EncryptedString&) = delete;
 
   std::string value() const;
   void setValue(const std::string& value);

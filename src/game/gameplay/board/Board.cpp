@@ -2,11 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
-#include "game/StoredValue.h"
-#include "game/gameplay/event/EventBusConstants.h"
-#include "game/gameplay/event/GameplayEvent.h"
+#include "game/gameplay/board/SavedBoard.h"
+#include "game/gameplay/event/GameplayEvents.h"
 #include "game/gameplay/event/Rectangle.h"
 #include "game/gameplay/event/WordInfo.h"
 #include "game/gameplay/powerup/IBombTilePowerup.h"
@@ -18,6 +16,7 @@
 
 namespace zandle::game {
 
+using core::eventbus::send;
 using setting::StorageConstants;
 
 namespace {
@@ -25,6 +24,8 @@ namespace {
 constexpr int LAST_LEFT_COLUMN = 4;
 constexpr int FIRST_RIGHT_COLUMN = 5;
 constexpr int HALF_WIDTH = 5;
+
+static_assert(SavedBoard::ROWS_COUNT == Board::ROWS_COUNT && SavedBoard::COLUMNS_COUNT == Board::COLUMNS_COUNT);
 
 int connectionCode(const ITile& from, const ITile& to) {
   const int dc = to.columnIndex() - from.columnIndex();
@@ -42,50 +43,7 @@ int connectionCode(const ITile& from, const ITile& to) {
   return TileConstants::ARROW_POSITION_UNKNOWN;
 }
 
-// A stored cell holds one letter a to z or the wildcard.
-bool isStoredLetter(const std::string& text) {
-  return text == TileConstants::TILE_WILDCARD_SYMBOL || (text.size() == 1 && text[0] >= 'a' && text[0] <= 'z');
-}
-
-bool isStoredWord(const std::string& text) {
-  return !text.empty() &&
-         std::all_of(text.begin(), text.end(), [](char c) { return (c >= 'a' && c <= 'z') || c == '*'; });
-}
-
-// A stored integer, or none when the value is not a number that fits.
-std::optional<int> storedInt(const nlohmann::json& value) {
-  if (!value.is_number()) return std::nullopt;
-  constexpr int NOT_A_NUMBER = std::numeric_limits<int>::min();
-  const int number = StoredValue::asInt(value, NOT_A_NUMBER);
-  if (number == NOT_A_NUMBER) return std::nullopt;
-  return number;
-}
-
-std::optional<bool> storedBool(const nlohmann::json& value) {
-  if (!value.is_boolean()) return std::nullopt;
-  return value.get<bool>();
-}
-
-std::shared_ptr<ITile> tileOf(const platform::Event& event) {
-  if (const auto* tile = std::any_cast<std::shared_ptr<ITile>>(&event.data())) return *tile;
-  return nullptr;
-}
-
 }  // namespace
-
-struct Board::SavedBoard {
-  int topEmptyRows = 0;
-  int rightEmptyColumns = 0;
-  int leftEmptyColumns = 0;
-  int gameScore = 0;
-  int levelScore = 0;
-  std::optional<std::string> bestWord;
-  int bestWordScore = 0;
-  int level = 0;
-  bool allTilesCleared = false;
-  // [column][row], already settled at the bottom of each column.
-  std::array<std::array<std::optional<std::string>, ROWS_COUNT>, COLUMNS_COUNT> letters;
-};
 
 std::shared_ptr<Board> Board::create(Services services) {
   std::shared_ptr<Board> board(new Board(std::move(services)));
@@ -99,38 +57,20 @@ Board::Board(Services services) : s_(std::move(services)) {}
 Board::~Board() { destroy(); }
 
 void Board::registerListeners() {
-  const std::weak_ptr<Board> weak = weak_from_this();
   // Each handler holds the board for its whole run: a listener further down may drop it.
-  auto listen = [&](const char* type, void (*handle)(Board&, platform::Event&)) {
-    platform::Listener listener = platform::makeListener([weak, handle](platform::Event& event) {
-      if (const std::shared_ptr<Board> board = weak.lock()) handle(*board, event);
-    });
-    s_.eventBus->addEventListener(type, listener, false, EventBusConstants::TOPIC_GAMEPLAY);
-    listeners_.emplace_back(type, std::move(listener));
-  };
-  listen(GameplayEvent::GAMEPLAY_TILE_SELECTED, [](Board& b, platform::Event& e) { b.handleTileSelected(tileOf(e)); });
-  listen(GameplayEvent::GAMEPLAY_TILE_UNSELECTED,
-         [](Board& b, platform::Event& e) { b.handleTileUnselected(tileOf(e)); });
-  listen(GameplayEvent::GAMEPLAY_TILE_STOP_SELECTION,
-         [](Board& b, platform::Event& e) { b.handleTileStopSelection(tileOf(e)); });
-  listen(GameplayEvent::GAMEPLAY_TILE_MOTION_COMPLETED,
-         [](Board& b, platform::Event&) { b.closeColumnsAndCountRows(); });
-  listen(GameplayEvent::GAMEPLAY_TILES_MATCH_ANIMATION_COMPLETED,
-         [](Board& b, platform::Event&) { b.handleMatchAnimationCompleted(); });
-  listen(GameplayEvent::GAMEPLAY_TILE_FORCE_SELECTION_TO_REMOVE,
-         [](Board& b, platform::Event&) { b.clearSelection(); });
-  listen(GameplayEvent::GAMEPLAY_LOAD_UNFINISHED_SESSION_STATE,
-         [](Board& b, platform::Event&) { b.restoreUnfinishedSession(); });
-  listen(GameplayEvent::GAMEPLAY_SAVE_UNFINISHED_SESSION_STATE,
-         [](Board& b, platform::Event&) { b.saveUnfinishedSession(); });
+  const std::weak_ptr<Board> self = weak_from_this();
+  subscriptions_.setBus(s_.eventBus);
+  subscriptions_.listen<TileSelected>(self, &Board::handleTileSelected);
+  subscriptions_.listen<TileUnselected>(self, &Board::handleTileUnselected);
+  subscriptions_.listen<TileStopSelection>(self, &Board::handleTileStopSelection);
+  subscriptions_.listen<TileMotionCompleted>(self, &Board::closeColumnsAndCountRows);
+  subscriptions_.listen<TilesMatchAnimationCompleted>(self, &Board::handleMatchAnimationCompleted);
+  subscriptions_.listen<TileForceSelectionToRemove>(self, &Board::clearSelection);
+  subscriptions_.listen<LoadUnfinishedSessionState>(self, &Board::restoreUnfinishedSession);
+  subscriptions_.listen<SaveUnfinishedSessionState>(self, &Board::saveUnfinishedSession);
 }
 
-void Board::destroy() {
-  for (const auto& [type, listener] : listeners_) {
-    s_.eventBus->removeEventListener(type, listener, EventBusConstants::TOPIC_GAMEPLAY);
-  }
-  listeners_.clear();
-}
+void Board::destroy() { subscriptions_.clear(); }
 
 int Board::tileSize() const { return TileConstants::TILE_SIZE(); }
 
@@ -172,7 +112,11 @@ std::string Board::getSelectedString() const {
 
 void Board::setPaused(bool value) {
   paused_ = value;
-  send(value ? GameplayEvent::GAMEPLAY_PAUSED : GameplayEvent::GAMEPLAY_RESUMED);
+  if (value) {
+    send<GameplayPaused>(*s_.eventBus);
+  } else {
+    send<GameplayResumed>(*s_.eventBus);
+  }
 }
 
 bool Board::wordInputRefused() const {
@@ -220,7 +164,7 @@ void Board::init(int levelNumber, bool resetScore) {
   dragMode_ = false;
   touchInProgress_ = false;
   allTilesCleared_ = false;
-  send(GameplayEvent::GAMEPLAY_GAME_SCORE_CHANGED, gameScore_.value());
+  send<GameScoreChanged>(*s_.eventBus, gameScore_.value());
 
   currentLevel_ = levelNumber;
   s_.view->updateBackgroundPicture(levelNumber);
@@ -292,100 +236,14 @@ void Board::saveUnfinishedSession() {
   s_.view->saveUnfinishedSessionData();
 }
 
-std::optional<Board::SavedBoard> Board::readSavedBoard(bool levelCompleted, int gameScore, int level) {
-  core::storage::IStorageManager& store = *s_.storageManager;
-  auto readInt = [&store](const char* key, int fallback) {
-    return storedInt(store.loadOrSetDefaultData(key, fallback));
-  };
-  SavedBoard saved;
-  saved.gameScore = gameScore;
-  saved.level = level;
-  if (levelCompleted) return saved;
-
-  const auto top = readInt(StorageConstants::KEY_BOARD_TOP_EMPTY_ROWS_COUNT, 0);
-  const auto right = readInt(StorageConstants::KEY_BOARD_RIGHT_EMPTY_COLUMNS_COUNT, 0);
-  const auto left = readInt(StorageConstants::KEY_BOARD_LEFT_EMPTY_COLUMNS_COUNT, 0);
-  const auto game = readInt(StorageConstants::KEY_BOARD_GAME_SCORE, 0);
-  const auto levelScore = readInt(StorageConstants::KEY_BOARD_LEVEL_SCORE, 0);
-  const nlohmann::json bestWord = store.loadOrSetDefaultData(StorageConstants::KEY_BOARD_BEST_WORD, nullptr);
-  const auto bestWordScore = readInt(StorageConstants::KEY_BOARD_BEST_WORD_SCORE, 0);
-  const auto allCleared = storedBool(store.loadOrSetDefaultData(StorageConstants::KEY_BOARD_ARE_ALL_TILES_CLEARED,
-                                                                StorageConstants::DEFAULT_BOARD_ARE_ALL_TILES_CLEARED));
-  bool readable = top && right && left && game && levelScore && bestWordScore && allCleared;
-  if (!bestWord.is_null()) {
-    if (bestWord.is_string() && isStoredWord(bestWord.get<std::string>())) {
-      saved.bestWord = bestWord.get<std::string>();
-    } else {
-      readable = false;
-    }
-  }
-  // Every cell is read, whatever was found before: each read stores its default as the store does.
-  for (int column = 0; column < COLUMNS_COUNT; ++column) {
-    std::vector<std::string> letters;
-    for (int row = 0; row < ROWS_COUNT; ++row) {
-      const nlohmann::json value = store.loadOrSetDefaultData(StorageConstants::tileAtKey(column, row), nullptr);
-      if (value.is_null()) continue;
-      if (value.is_string() && isStoredLetter(value.get<std::string>())) {
-        letters.push_back(value.get<std::string>());
-      } else {
-        readable = false;
-      }
-    }
-    // Settled at the bottom: a save taken during a match animation stores tiles above emptied cells.
-    const int firstRow = ROWS_COUNT - static_cast<int>(letters.size());
-    for (std::size_t i = 0; i < letters.size(); ++i) saved.letters[column][firstRow + i] = letters[i];
-  }
-  if (!readable) return std::nullopt;
-
-  saved.topEmptyRows = *top;
-  saved.rightEmptyColumns = *right;
-  saved.leftEmptyColumns = *left;
-  saved.gameScore = *game;
-  saved.levelScore = *levelScore;
-  saved.bestWordScore = *bestWordScore;
-  saved.allTilesCleared = *allCleared;
-
-  // The counters may lag behind the grid (lines not yet announced are counted at the next closing),
-  // never run ahead of it.
-  auto columnEmpty = [&saved](int column) {
-    return std::none_of(saved.letters[column].begin(), saved.letters[column].end(),
-                        [](const auto& letter) { return letter.has_value(); });
-  };
-  int emptyRows = 0;
-  while (emptyRows < ROWS_COUNT && std::all_of(saved.letters.begin(), saved.letters.end(),
-                                               [emptyRows](const auto& c) { return !c[emptyRows].has_value(); })) {
-    ++emptyRows;
-  }
-  int emptyLeft = 0;
-  while (emptyLeft < HALF_WIDTH && columnEmpty(emptyLeft)) ++emptyLeft;
-  int emptyRight = 0;
-  while (emptyRight < HALF_WIDTH && columnEmpty(COLUMNS_COUNT - 1 - emptyRight)) ++emptyRight;
-  const bool consistent = saved.topEmptyRows >= 0 && saved.topEmptyRows <= emptyRows && saved.leftEmptyColumns >= 0 &&
-                          saved.leftEmptyColumns <= emptyLeft && saved.rightEmptyColumns >= 0 &&
-                          saved.rightEmptyColumns <= emptyRight && saved.levelScore >= 0 &&
-                          saved.levelScore <= saved.gameScore && saved.bestWordScore >= 0 &&
-                          saved.bestWordScore <= saved.levelScore && (saved.bestWord || saved.bestWordScore == 0);
-  if (!consistent) return std::nullopt;
-  return saved;
-}
-
 void Board::restoreUnfinishedSession() {
-  core::storage::IStorageManager& store = *s_.storageManager;
-  const auto levelCompleted =
-      storedBool(store.loadOrSetDefaultData(StorageConstants::KEY_GUIMANAGER_LEVEL_GAMEPLAY_COMPLETED,
-                                            StorageConstants::DEFAULT_GUIMANAGER_LEVEL_GAMEPLAY_COMPLETED));
-  const auto gameScore = storedInt(store.loadOrSetDefaultData(StorageConstants::KEY_BOARD_GAME_SCORE, 0));
-  const auto level = storedInt(store.loadOrSetDefaultData(StorageConstants::KEY_BOARD_CURRENT_LEVEL, 0));
-  std::optional<SavedBoard> saved;
-  if (levelCompleted && gameScore && *gameScore >= 0 && level && *level >= 1) {
-    saved = readSavedBoard(*levelCompleted, *gameScore, *level);
-  }
+  const std::optional<SavedBoard> saved = SavedBoard::read(*s_.storageManager);
   lastRestoreAccepted_ = saved.has_value();
   if (!saved) return;
 
   gameScore_.setValue(saved->gameScore);
   currentLevel_ = saved->level;
-  if (*levelCompleted) return;
+  if (saved->levelCompleted) return;
 
   topEmptyRows_ = saved->topEmptyRows;
   rightEmptyColumns_ = saved->rightEmptyColumns;
@@ -527,7 +385,7 @@ void Board::selectTile(const std::shared_ptr<ITile>& tile) {
   if (!selection_.empty()) selection_.back()->setIsLastSelected(false);
   selection_.push_back(tile);
   announceWordChange();
-  send(GameplayEvent::GAMEPLAY_TILE_SELECTED_AND_APPROVED, tile);
+  send<TileSelectedAndApproved>(*s_.eventBus, tile);
 }
 
 void Board::unselectTile(const std::shared_ptr<ITile>& tile) {
@@ -540,7 +398,7 @@ void Board::unselectTile(const std::shared_ptr<ITile>& tile) {
   removeAllTilesFromSelectedStartedWith(tile, 1);
   if (!selection_.empty()) selection_.back()->setConnectionDirection(TileConstants::ARROW_POSITION_UNKNOWN);
   announceWordChange();
-  send(GameplayEvent::GAMEPLAY_TILE_UNSELECTED_AND_APPROVED, tile);
+  send<TileUnselectedAndApproved>(*s_.eventBus, tile);
   if (focusedTile_) focusedTile_->onLostFocus();
   focusedTile_.reset();
   tilesSelectedByDragging_ = 0;
@@ -579,7 +437,7 @@ void Board::announceWordChange() {
   for (const auto& tile : selection_) {
     if (tile->view()) tile->view()->setIsInCorrectWord(valid);
   }
-  send(GameplayEvent::GAMEPLAY_WORD_SCORE_CHANGED, WordInfo(word, valid, score));
+  send<WordScoreChanged>(*s_.eventBus, WordInfo(word, valid, score));
 }
 
 void Board::addToScores(int points) {
@@ -596,7 +454,7 @@ void Board::collapseSelectedWord() {
     bestWord_ = word;
     bestWordScore_ = score;
   }
-  send(GameplayEvent::GAMEPLAY_GAME_SCORE_CHANGED, gameScore_.value());
+  send<GameScoreChanged>(*s_.eventBus, gameScore_.value());
 
   Rectangle bounds;
   double right = 0;
@@ -614,7 +472,7 @@ void Board::collapseSelectedWord() {
   }
   bounds.width = right + TileConstants::TILE_SIZE() - bounds.x;
   bounds.height = bottom + TileConstants::TILE_SIZE() - bounds.y;
-  send(GameplayEvent::GAMEPLAY_WORD_COLLAPSED, bounds);
+  send<WordCollapsed>(*s_.eventBus, bounds);
   deleteSelectedTiles();
 }
 
@@ -641,7 +499,7 @@ void Board::deleteSelectedTiles() {
     const double levelScore = levelScore_.value();
     gameScore_.setValue(gameScore_.value() + levelScore);
     levelScore_.setValue(levelScore * 2);
-    send(GameplayEvent::GAMEPLAY_ALL_TILES_CLEARED);
+    send<AllTilesCleared>(*s_.eventBus);
   }
 }
 
@@ -706,7 +564,7 @@ void Board::closeColumnsAndCountRows() {
   }
   if (leftGap < 0 && rightGap < 0) {
     countEdgeColumns();
-    if (startEmptyColumnAnimations() > 0) send(GameplayEvent::GAMEPLAY_EMPTY_COLUMN_CREATED, clearedLinesTotal());
+    if (startEmptyColumnAnimations() > 0) send<EmptyColumnCreated>(*s_.eventBus, clearedLinesTotal());
   } else {
     if (rightGap >= 0) closeRightHalf(rightGap);
     if (leftGap >= 0) closeLeftHalf(leftGap);
@@ -714,14 +572,14 @@ void Board::closeColumnsAndCountRows() {
     countEdgeColumns();
     // While tiles slide, the pass that follows their end announces the columns.
     if (!s_.tileMotionController->isMovementOnXInProgress() && startEmptyColumnAnimations() > 0) {
-      send(GameplayEvent::GAMEPLAY_EMPTY_COLUMN_CREATED, clearedLinesTotal());
+      send<EmptyColumnCreated>(*s_.eventBus, clearedLinesTotal());
     }
   }
   const int emptyRows = getEmptyRowsCount();
   if (emptyRows > topEmptyRows_) {
     for (int row = topEmptyRows_; row < emptyRows; ++row) s_.view->startEmptyRowAnimation(row);
     topEmptyRows_ = emptyRows;
-    send(GameplayEvent::GAMEPLAY_EMPTY_ROW_CREATED, clearedLinesTotal());
+    send<EmptyRowCreated>(*s_.eventBus, clearedLinesTotal());
   }
 }
 
@@ -862,7 +720,7 @@ void Board::sendBombReport(int sum) {
   for (const auto& tile : selection_) {
     if (tile->view()) tile->view()->setIsInCorrectWord(true);
   }
-  send(GameplayEvent::GAMEPLAY_WORD_SCORE_CHANGED, WordInfo(setting::TextConstants::BOMB_WORD, true, sum));
+  send<WordScoreChanged>(*s_.eventBus, WordInfo(setting::TextConstants::BOMB_WORD, true, sum));
 }
 
 void Board::applyPowerupToMarkedTile(PowerupKind kind) {
@@ -890,11 +748,7 @@ void Board::applyPowerupToMarkedTile(PowerupKind kind) {
   if (!selection_.empty()) deleteSelectedTiles();
   addToScores(sum);
   sendBombReport(sum);
-  send(GameplayEvent::GAMEPLAY_GAME_SCORE_CHANGED, gameScore_.value());
-}
-
-void Board::send(const char* type, std::any data) {
-  s_.eventBus->dispatchEvent(std::make_shared<GameplayEvent>(type, std::move(data)), EventBusConstants::TOPIC_GAMEPLAY);
+  send<GameScoreChanged>(*s_.eventBus, gameScore_.value());
 }
 
 }  // namespace zandle::game

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <any>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -10,6 +9,7 @@
 
 #include "core/crypto/utils/EncryptedInt.h"
 #include "core/eventbus/ITovEventBus.h"
+#include "core/eventbus/Subscriptions.h"
 #include "core/storage/IStorageManager.h"
 #include "game/gameplay/board/IBoard.h"
 #include "game/gameplay/board/IBoardView.h"
@@ -17,7 +17,6 @@
 #include "game/gameplay/board/IScoreCalculator.h"
 #include "game/gameplay/board/ITileViewFactory.h"
 #include "game/gameplay/tile/ITileMotionController.h"
-#include "platform/Event.h"
 #include "setting/GameSettings.h"
 
 namespace zandle::game {
@@ -93,8 +92,6 @@ class Board : public IBoard, public IBoardViewController, public std::enable_sha
 
  private:
   using Grid = std::array<std::array<std::shared_ptr<ITile>, ROWS_COUNT>, COLUMNS_COUNT>;
-  struct SavedBoard;
-
   explicit Board(Services services);
   void registerListeners();
   bool wordInputRefused() const;
@@ -107,7 +104,6 @@ class Board : public IBoard, public IBoardViewController, public std::enable_sha
   void removeAllTiles();
   void placeNewTile(const std::string& letter, int column, int row);
   void restoreUnfinishedSession();
-  std::optional<SavedBoard> readSavedBoard(bool levelCompleted, int gameScore, int level);
   void saveUnfinishedSession();
 
   // Touches and the word.
@@ -141,7 +137,6 @@ class Board : public IBoard, public IBoardViewController, public std::enable_sha
   int areaSum() const;
 
   void addToScores(int points);
-  void send(const char* type, std::any data = {});
 
   Services s_;
   Grid grid_{};
@@ -176,7 +171,7 @@ class Board : public IBoard, public IBoardViewController, public std::enable_sha
   bool allTilesCleared_ = false;
   bool lastRestoreAccepted_ = true;
 
-  std::vector<std::pair<const char*, platform::Listener>> listeners_;
+  core::eventbus::Subscriptions subscriptions_;
 };
 
 }  // namespace zandle::game

@@ -8,21 +8,9 @@
 
 namespace zandle::game {
 
-// A message about play. Made anew for each sending; the payload's type depends on the event type:
-//   tile events                       std::shared_ptr<ITile>
-//   wordScoreChanged                  WordInfo
-//   gameScoreChanged                  int, the game score
-//   wordCollapsed                     Rectangle, around the submitted tiles in tile-layer units
-//   emptyRowCreated, emptyColumnCreated  int, the level's total of cleared lines
-//   goalAchieved                      std::shared_ptr<const IGoal>, the next level's goal
-//   startNewLevel                     LevelInfo
-//   levelFinished                     std::shared_ptr<IGameResult>
-//   powerup.added, .removed           PowerupKind
-//   powerup.chargingStarted, .chargingFinished   PowerupKind of the bomb
-//   powerup.chargingProgress          double, the charge over the bomb charge score
-//   powerup.applied                   std::shared_ptr<IPowerup>
-//   achievement.completed             the achievement
-// and none for the others.
+// A message about play. Made anew for each sending. Each type's payload and topic are given by its trait
+// in GameplayEvents.h; send and listen through the trait, so that a payload of the wrong type does not
+// compile.
 class GameplayEvent : public platform::Event {
  public:
   static constexpr const char* GAMEPLAY_TILE_SELECTED = "event.gameplay.tileSelected";

@@ -2,12 +2,10 @@
 
 #include <algorithm>
 #include <string>
-#include <typeindex>
 
 #include "core/common/Logger.h"
 #include "game/StoredValue.h"
-#include "game/gameplay/event/EventBusConstants.h"
-#include "game/gameplay/event/GameplayEvent.h"
+#include "game/gameplay/event/GameplayEvents.h"
 #include "game/gameplay/goal/Goal.h"
 #include "setting/StorageConstants.h"
 #include "setting/TextConstants.h"
@@ -16,11 +14,17 @@ namespace zandle::game {
 
 using setting::StorageConstants;
 
+std::shared_ptr<GoalProcessor> GoalProcessor::create(std::shared_ptr<core::eventbus::ITovEventBus> eventBus,
+                                                     std::shared_ptr<IGameTexts> texts,
+                                                     std::shared_ptr<core::storage::IStorageManager> store) {
+  std::shared_ptr<GoalProcessor> processor(new GoalProcessor(std::move(eventBus), std::move(texts), std::move(store)));
+  processor->init();
+  return processor;
+}
+
 GoalProcessor::GoalProcessor(std::shared_ptr<core::eventbus::ITovEventBus> eventBus, std::shared_ptr<IGameTexts> texts,
                              std::shared_ptr<core::storage::IStorageManager> store)
-    : eventBus_(std::move(eventBus)), texts_(std::move(texts)), store_(std::move(store)) {
-  init();
-}
+    : eventBus_(std::move(eventBus)), texts_(std::move(texts)), store_(std::move(store)), subscriptions_(eventBus_) {}
 
 GoalProcessor::~GoalProcessor() { destroy(); }
 
@@ -33,10 +37,11 @@ void GoalProcessor::init() {
                             setting::TextConstants::GOAL_DESCR_POSTFIX;
     goals_.push_back(std::make_shared<Goal>(n, texts_->getString(key), lines, lines, true));
   }
-  if (!listener_) {
-    listener_ =
-        platform::makeTypedListener<GameplayEvent>([this](GameplayEvent& event) { handleGameplayEvent(event); });
-    eventBus_->addEventClassListener(typeid(GameplayEvent), listener_, false, EventBusConstants::TOPIC_GAMEPLAY);
+  if (subscriptions_.empty()) {
+    const std::weak_ptr<GoalProcessor> self = weak_from_this();
+    subscriptions_.listen<EmptyColumnCreated>(self, &GoalProcessor::handleEmptyColumnCreated);
+    subscriptions_.listen<EmptyRowCreated>(self, &GoalProcessor::handleEmptyRowCreated);
+    subscriptions_.listen<GoalAchieved>(self, &GoalProcessor::handleGoalAchieved);
   }
 }
 
@@ -47,42 +52,35 @@ void GoalProcessor::reset() {
   clearRestoredSessionGoal();
 }
 
-void GoalProcessor::destroy() {
-  if (!listener_) return;
-  eventBus_->removeEventClassListener(typeid(GameplayEvent), listener_, EventBusConstants::TOPIC_GAMEPLAY);
-  listener_.reset();
-}
+void GoalProcessor::destroy() { subscriptions_.clear(); }
 
 IGoalProcessor::GoalPtr GoalProcessor::goalAt(int index) const {
   if (index < 0 || goals_.empty()) return nullptr;
   return goals_[std::min<std::size_t>(static_cast<std::size_t>(index), goals_.size() - 1)];
 }
 
-void GoalProcessor::handleGameplayEvent(const GameplayEvent& event) {
-  if (frozen_) return;
-  const GoalPtr next = getNextGoal();
-  if (!next) return;
-  if (event.type() == GameplayEvent::GAMEPLAY_EMPTY_COLUMN_CREATED) {
-    if (const int* lines = event.dataAs<int>()) {
-      if (next->areColumnsAndRowsEqual()) checkLines(*lines, next->columnsCountToAchieve());
-    }
-  } else if (event.type() == GameplayEvent::GAMEPLAY_EMPTY_ROW_CREATED) {
-    if (const int* lines = event.dataAs<int>()) {
-      if (next->areColumnsAndRowsEqual()) checkLines(*lines, next->rowsCountToAchieve());
-    }
-  } else if (event.type() == GameplayEvent::GAMEPLAY_GOAL_ACHIEVED) {
-    if (const GoalPtr* goal = event.dataAs<GoalPtr>(); goal && *goal) {
-      core::Logger::log("Goal achieved, next goal", (*goal)->orderNumber());
-    }
-  }
+IGoalProcessor::GoalPtr GoalProcessor::goalToCheck() const { return frozen_ ? nullptr : getNextGoal(); }
+
+void GoalProcessor::handleEmptyColumnCreated(int clearedLines) {
+  const GoalPtr next = goalToCheck();
+  if (next && next->areColumnsAndRowsEqual()) checkLines(clearedLines, next->columnsCountToAchieve());
+}
+
+void GoalProcessor::handleEmptyRowCreated(int clearedLines) {
+  const GoalPtr next = goalToCheck();
+  if (next && next->areColumnsAndRowsEqual()) checkLines(clearedLines, next->rowsCountToAchieve());
+}
+
+void GoalProcessor::handleGoalAchieved(const GoalPtr& next) {
+  if (!goalToCheck()) return;
+  if (next) core::Logger::log("Goal achieved, next goal", next->orderNumber());
 }
 
 void GoalProcessor::checkLines(int clearedLines, int linesToAchieve) {
   if (isCurrentLevelGoalAchieved_ || clearedLines < linesToAchieve) return;
   isCurrentLevelGoalAchieved_ = true;
   ++lastAchievedGoalIndex_;
-  eventBus_->dispatchEvent(std::make_shared<GameplayEvent>(GameplayEvent::GAMEPLAY_GOAL_ACHIEVED, getNextGoal()),
-                           EventBusConstants::TOPIC_GAMEPLAY);
+  core::eventbus::send<GoalAchieved>(*eventBus_, getNextGoal());
 }
 
 void GoalProcessor::loadUnfinishedSessionData() {

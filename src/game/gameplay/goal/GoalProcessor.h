@@ -4,14 +4,12 @@
 #include <vector>
 
 #include "core/eventbus/ITovEventBus.h"
+#include "core/eventbus/Subscriptions.h"
 #include "core/storage/IStorageManager.h"
 #include "game/IGameTexts.h"
 #include "game/gameplay/goal/IGoalProcessor.h"
-#include "platform/Event.h"
 
 namespace zandle::game {
-
-class GameplayEvent;
 
 // The level goals: goal n asks for min(n, 10) cleared lines. It hears the board's cleared-line events,
 // meets the current level's goal once and announces it with "event.gameplay.goalAchieved", carrying
@@ -20,13 +18,15 @@ class GameplayEvent;
 // The list holds 50 goals; every level from the 50th on has the 50th goal (ten lines, its text), so
 // the screens always have a goal to show and a level past the 50th can still be completed. The index
 // of the last achieved goal keeps counting levels (it is the level number minus 1 throughout a game).
-class GoalProcessor : public IGoalProcessor {
+class GoalProcessor : public IGoalProcessor, public std::enable_shared_from_this<GoalProcessor> {
  public:
   static constexpr int GOALS_COUNT = 50;
   static constexpr int MAX_LINES_TO_ACHIEVE = 10;
 
-  GoalProcessor(std::shared_ptr<core::eventbus::ITovEventBus> eventBus, std::shared_ptr<IGameTexts> texts,
-                std::shared_ptr<core::storage::IStorageManager> store);
+  // Made through `create`: it listens for itself once it is shared.
+  static std::shared_ptr<GoalProcessor> create(std::shared_ptr<core::eventbus::ITovEventBus> eventBus,
+                                               std::shared_ptr<IGameTexts> texts,
+                                               std::shared_ptr<core::storage::IStorageManager> store);
   ~GoalProcessor() override;
 
   void init() override;
@@ -49,16 +49,23 @@ class GoalProcessor : public IGoalProcessor {
   void saveUnfinishedSessionData() override;
 
  private:
+  GoalProcessor(std::shared_ptr<core::eventbus::ITovEventBus> eventBus, std::shared_ptr<IGameTexts> texts,
+                std::shared_ptr<core::storage::IStorageManager> store);
+
   // The goal of the level after `index` achieved goals; none below 0, the last goal past the list.
   GoalPtr goalAt(int index) const;
-  void handleGameplayEvent(const GameplayEvent& event);
+  // The goal the board's cleared lines are measured against, or none while frozen or past the goals.
+  GoalPtr goalToCheck() const;
+  void handleEmptyColumnCreated(int clearedLines);
+  void handleEmptyRowCreated(int clearedLines);
+  void handleGoalAchieved(const GoalPtr& next);
   void checkLines(int clearedLines, int linesToAchieve);
 
   std::shared_ptr<core::eventbus::ITovEventBus> eventBus_;
   std::shared_ptr<IGameTexts> texts_;
   std::shared_ptr<core::storage::IStorageManager> store_;
   std::vector<GoalPtr> goals_;
-  platform::Listener listener_;
+  core::eventbus::Subscriptions subscriptions_;
   bool isCurrentLevelGoalAchieved_ = false;
   int lastAchievedGoalIndex_ = -1;
   bool frozen_ = false;

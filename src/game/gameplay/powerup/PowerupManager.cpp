@@ -1,8 +1,7 @@
 #include "game/gameplay/powerup/PowerupManager.h"
 
 #include "game/StoredValue.h"
-#include "game/gameplay/event/EventBusConstants.h"
-#include "game/gameplay/event/GameplayEvent.h"
+#include "game/gameplay/event/GameplayEvents.h"
 #include "game/gameplay/powerup/BombTilePowerup.h"
 #include "game/gameplay/powerup/TimerPowerup.h"
 #include "game/gameplay/powerup/WildcardTilePowerup.h"
@@ -10,6 +9,7 @@
 
 namespace zandle::game {
 
+using core::eventbus::send;
 using setting::StorageConstants;
 
 namespace {
@@ -23,38 +23,25 @@ const PowerupKind WILDCARD = typeid(IWildcardTilePowerup);
 PowerupManager::PowerupManager(std::shared_ptr<core::eventbus::ITovEventBus> eventBus,
                                std::shared_ptr<core::storage::IStorageManager> store,
                                std::shared_ptr<const setting::GameSettings> settings)
-    : eventBus_(std::move(eventBus)), store_(std::move(store)), settings_(std::move(settings)) {}
+    : eventBus_(std::move(eventBus)),
+      store_(std::move(store)),
+      settings_(std::move(settings)),
+      subscriptions_(eventBus_) {}
 
 PowerupManager::~PowerupManager() { destroy(); }
 
 void PowerupManager::init() {
   reset();
-  if (startLevelListener_) return;
-  const std::string topic = EventBusConstants::TOPIC_GAMEPLAY;
-  startLevelListener_ = platform::makeListener([this](platform::Event&) { handleStartLevel(); });
-  goalAchievedListener_ = platform::makeListener([this](platform::Event&) { handleGoalAchieved(); });
-  gameScoreChangedListener_ = platform::makeListener([this](platform::Event& event) {
-    if (const int* score = std::any_cast<int>(&event.data())) handleGameScoreChanged(*score);
-  });
-  allTilesClearedListener_ = platform::makeListener([this](platform::Event&) { handleAllTilesCleared(); });
-  eventBus_->addEventListener(GameplayEvent::GAMEPLAY_START_NEXT_LEVEL, startLevelListener_, false, topic);
-  eventBus_->addEventListener(GameplayEvent::GAMEPLAY_GOAL_ACHIEVED, goalAchievedListener_, false, topic);
-  eventBus_->addEventListener(GameplayEvent::GAMEPLAY_GAME_SCORE_CHANGED, gameScoreChangedListener_, false, topic);
-  eventBus_->addEventListener(GameplayEvent::GAMEPLAY_ALL_TILES_CLEARED, allTilesClearedListener_, false, topic);
+  if (!subscriptions_.empty()) return;
+  const std::weak_ptr<PowerupManager> self = weak_from_this();
+  subscriptions_.listen<StartNextLevel>(self, [](PowerupManager& m, const LevelInfo&) { m.handleStartLevel(); });
+  subscriptions_.listen<GoalAchieved>(
+      self, [](PowerupManager& m, const std::shared_ptr<const IGoal>&) { m.handleGoalAchieved(); });
+  subscriptions_.listen<GameScoreChanged>(self, &PowerupManager::handleGameScoreChanged);
+  subscriptions_.listen<AllTilesCleared>(self, &PowerupManager::handleAllTilesCleared);
 }
 
-void PowerupManager::destroy() {
-  if (!startLevelListener_) return;
-  const std::string topic = EventBusConstants::TOPIC_GAMEPLAY;
-  eventBus_->removeEventListener(GameplayEvent::GAMEPLAY_START_NEXT_LEVEL, startLevelListener_, topic);
-  eventBus_->removeEventListener(GameplayEvent::GAMEPLAY_GOAL_ACHIEVED, goalAchievedListener_, topic);
-  eventBus_->removeEventListener(GameplayEvent::GAMEPLAY_GAME_SCORE_CHANGED, gameScoreChangedListener_, topic);
-  eventBus_->removeEventListener(GameplayEvent::GAMEPLAY_ALL_TILES_CLEARED, allTilesClearedListener_, topic);
-  startLevelListener_.reset();
-  goalAchievedListener_.reset();
-  gameScoreChangedListener_.reset();
-  allTilesClearedListener_.reset();
-}
+void PowerupManager::destroy() { subscriptions_.clear(); }
 
 std::int32_t PowerupManager::*PowerupManager::countFor(PowerupKind kind) {
   if (kind == BOMB) return &PowerupManager::_bombPowerupsCount;
@@ -84,7 +71,7 @@ std::shared_ptr<IPowerup> PowerupManager::tryToUsePowerup(PowerupKind kind) {
   if (kind == WILDCARD) powerup = std::make_shared<WildcardTilePowerup>(0, 0, 0);
   if (kind == TIMER) powerup = std::make_shared<TimerPowerup>();
   --(this->*count);
-  send(GameplayEvent::GAMEPLAY_POWERUP_APPLIED, powerup);
+  send<PowerupApplied>(*eventBus_, powerup);
   return powerup;
 }
 
@@ -96,9 +83,9 @@ void PowerupManager::reset() {
   _prevGameScore = 0;
   _isBombPowerupChargerActive = false;
   _areAllTilesCleared = false;
-  send(GameplayEvent::GAMEPLAY_POWERUP_REMOVED_FROM_INVENTORY, TIMER);
-  send(GameplayEvent::GAMEPLAY_POWERUP_REMOVED_FROM_INVENTORY, BOMB);
-  send(GameplayEvent::GAMEPLAY_POWERUP_REMOVED_FROM_INVENTORY, WILDCARD);
+  send<PowerupRemovedFromInventory>(*eventBus_, TIMER);
+  send<PowerupRemovedFromInventory>(*eventBus_, BOMB);
+  send<PowerupRemovedFromInventory>(*eventBus_, WILDCARD);
 }
 
 void PowerupManager::handleStartLevel() {
@@ -108,7 +95,7 @@ void PowerupManager::handleStartLevel() {
 
 void PowerupManager::handleGoalAchieved() {
   _isBombPowerupChargerActive = true;
-  send(GameplayEvent::GAMEPLAY_POWERUP_CHARGING_STARTED, BOMB);
+  send<PowerupChargingStarted>(*eventBus_, BOMB);
 }
 
 void PowerupManager::handleGameScoreChanged(int score) {
@@ -120,12 +107,12 @@ void PowerupManager::handleGameScoreChanged(int score) {
   const int chargeScore = settings_->powerupBombChargingScore();
   _bombPowerupChargerScoreValue += score - _prevGameScore;
   _prevGameScore = score;
-  send(GameplayEvent::GAMEPLAY_POWERUP_CHARGING_PROGRESS,
-       static_cast<double>(_bombPowerupChargerScoreValue) / static_cast<double>(chargeScore));
+  send<PowerupChargingProgress>(*eventBus_,
+                                static_cast<double>(_bombPowerupChargerScoreValue) / static_cast<double>(chargeScore));
   if (_bombPowerupChargerScoreValue >= chargeScore) {
     _bombPowerupChargerScoreValue -= chargeScore;
-    send(GameplayEvent::GAMEPLAY_POWERUP_CHARGING_FINISHED, BOMB);
-    send(GameplayEvent::GAMEPLAY_POWERUP_CHARGING_STARTED, BOMB);
+    send<PowerupChargingFinished>(*eventBus_, BOMB);
+    send<PowerupChargingStarted>(*eventBus_, BOMB);
     addBombPowerup();
   }
 }
@@ -134,11 +121,7 @@ void PowerupManager::handleAllTilesCleared() { _areAllTilesCleared = true; }
 
 void PowerupManager::addBombPowerup() {
   ++_bombPowerupsCount;
-  send(GameplayEvent::GAMEPLAY_POWERUP_ADDED_TO_INVENTORY, BOMB);
-}
-
-void PowerupManager::send(const char* type, std::any data) {
-  eventBus_->dispatchEvent(std::make_shared<GameplayEvent>(type, std::move(data)), EventBusConstants::TOPIC_GAMEPLAY);
+  send<PowerupAddedToInventory>(*eventBus_, BOMB);
 }
 
 void PowerupManager::saveUnfinishedSessionData() {

@@ -4,17 +4,18 @@
 #include <memory>
 
 #include "core/eventbus/ITovEventBus.h"
+#include "core/eventbus/Subscriptions.h"
 #include "core/storage/IStorageManager.h"
 #include "game/gameplay/powerup/IPowerupManager.h"
-#include "platform/Event.h"
 #include "setting/GameSettings.h"
 
 namespace zandle::game {
 
 // The stock of power-ups and the bomb charger: once the level's goal is met, every point of game score
 // charges the bomb, and each time the charge reaches the settings' bomb charge score a bomb joins the
-// stock (at most one per score change; the rest carries over).
-class PowerupManager : public IPowerupManager {
+// stock (at most one per score change; the rest carries over). Held by a shared pointer: `init` listens
+// for it through a weak one.
+class PowerupManager : public IPowerupManager, public std::enable_shared_from_this<PowerupManager> {
  public:
   PowerupManager(std::shared_ptr<core::eventbus::ITovEventBus> eventBus,
                  std::shared_ptr<core::storage::IStorageManager> store,
@@ -37,7 +38,6 @@ class PowerupManager : public IPowerupManager {
   void handleGameScoreChanged(int score);
   void handleAllTilesCleared();
   void addBombPowerup();
-  void send(const char* type, std::any data = {});
   static std::int32_t PowerupManager::*countFor(PowerupKind kind);
 
   std::shared_ptr<core::eventbus::ITovEventBus> eventBus_;
@@ -52,10 +52,7 @@ class PowerupManager : public IPowerupManager {
   std::int32_t _prevGameScore = 0;
   bool _areAllTilesCleared = false;
 
-  platform::Listener startLevelListener_;
-  platform::Listener goalAchievedListener_;
-  platform::Listener gameScoreChangedListener_;
-  platform::Listener allTilesClearedListener_;
+  core::eventbus::Subscriptions subscriptions_;
 };
 
 }  // namespace zandle::game

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "game/gameplay/event/EventBusConstants.h"
-#include "game/gameplay/event/GameplayEvent.h"
+#include "core/eventbus/Subscriptions.h"
+#include "game/gameplay/event/GameplayEvents.h"
 
 namespace zandle::game {
 
@@ -50,8 +50,7 @@ void BaseTileMotionController::onTileMoveComplete(ITile& tile) {
   if (isMovementInProgress()) return;
   // Cleared first: the listeners may prepare the next batch at once.
   batch_.clear();
-  eventBus_->dispatchEvent(std::make_shared<GameplayEvent>(GameplayEvent::GAMEPLAY_TILE_MOTION_COMPLETED),
-                           EventBusConstants::TOPIC_GAMEPLAY);
+  core::eventbus::send<TileMotionCompleted>(*eventBus_);
 }
 
 }  // namespace zandle::game

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "core/common/Logger.h"
-#include "game/gameplay/event/EventBusConstants.h"
-#include "game/gameplay/event/GameplayEvent.h"
+#include "core/eventbus/Subscriptions.h"
+#include "game/gameplay/event/GameplayEvents.h"
 #include "game/gameplay/tile/TileConstants.h"
 
 namespace zandle::game {
@@ -120,19 +120,23 @@ void Tile::onTapBegin() {
     core::Logger::log("touch on a deleted tile ignored, row", rowIndex_, "column", columnIndex_);
     return;
   }
-  send(selected_ ? GameplayEvent::GAMEPLAY_TILE_UNSELECTED : GameplayEvent::GAMEPLAY_TILE_SELECTED);
+  if (selected_) {
+    send<TileUnselected>();
+  } else {
+    send<TileSelected>();
+  }
 }
 
 void Tile::onTapEnd() {
   if (deleted_) return;
-  send(GameplayEvent::GAMEPLAY_TILE_STOP_SELECTION);
+  send<TileStopSelection>();
 }
 
-void Tile::send(const char* type) {
+template <class T>
+void Tile::send() {
   // Held for the whole dispatch: a listener may drop the board's last reference to this tile.
   const std::shared_ptr<Tile> self = shared_from_this();
-  eventBus_->dispatchEvent(std::make_shared<GameplayEvent>(type, std::shared_ptr<ITile>(self)),
-                           EventBusConstants::TOPIC_GAMEPLAY);
+  core::eventbus::send<T>(*eventBus_, self);
 }
 
 }  // namespace zandle::game

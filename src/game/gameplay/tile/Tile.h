@@ -59,7 +59,8 @@ class Tile : public ITile, public ITileViewController, public std::enable_shared
 
  private:
   Tile(std::shared_ptr<core::eventbus::ITovEventBus> eventBus, std::shared_ptr<ITileView> view, std::string letter);
-  void send(const char* type);
+  template <class T>
+  void send();
   void finishMove();
 
   std::shared_ptr<core::eventbus::ITovEventBus> eventBus_;

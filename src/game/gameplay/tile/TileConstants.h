@@ -1,14 +1,15 @@
 #pragma once
 
+#include "setting/TextureSet.h"
+
 namespace zandle::game {
 
 // Sizes, speeds and codes shared by tiles, the board and their views.
 class TileConstants {
  public:
   // One grid cell's side in the tile layer's units.
-  static int TILE_SIZE() { return BASE_TILE_SIZE * texturesSetIndex_; }
-  static int texturesSetIndex() { return texturesSetIndex_; }
-  static void setTexturesSetIndex(int index) { texturesSetIndex_ = index; }
+  static int TILE_SIZE() { return BASE_TILE_SIZE * texturesSetIndex(); }
+  static int texturesSetIndex() { return setting::TextureSet::index(); }
 
   // Per logic step, whatever its length and the texture set: a slide moves this many units...
   static constexpr double TILE_MOVEMENT_VELOCITY = 15;
@@ -30,7 +31,6 @@ class TileConstants {
 
  private:
   static constexpr int BASE_TILE_SIZE = 63;
-  static inline int texturesSetIndex_ = 1;
 };
 
 }  // namespace zandle::game

@@ -5,9 +5,10 @@
 #include "core/eventbus/EventBusProxy.h"
 #include "game/gameplay/event/EventBusConstants.h"
 #include "game/gameplay/event/GameplayEvent.h"
+#include "game/gameplay/event/GameplayEvents.h"
 #include "game/gameplay/goal/GoalProcessor.h"
+#include "game/support/FakeGameTexts.h"
 #include "support/FakeGameStore.h"
-#include "support/FakeGameTexts.h"
 #include "support/GameplayEventRecorder.h"
 
 namespace zandle::game {
@@ -15,10 +16,10 @@ namespace {
 
 struct GoalFixture {
   std::shared_ptr<core::eventbus::ITovEventBus> bus = std::make_shared<core::eventbus::EventBusProxy>(nullptr, nullptr);
-  testing::GameplayEventRecorder events{bus};
-  std::shared_ptr<testing::FakeGameStore> store = std::make_shared<testing::FakeGameStore>();
+  test::GameplayEventRecorder events{bus};
+  std::shared_ptr<test::FakeGameStore> store = std::make_shared<test::FakeGameStore>();
   std::shared_ptr<GoalProcessor> processor =
-      std::make_shared<GoalProcessor>(bus, std::make_shared<testing::FakeGameTexts>(), store);
+      GoalProcessor::create(bus, std::make_shared<testing::FakeGameTexts>(), store);
 
   GoalFixture() { processor->reset(); }
   void lines(const char* type, int total) {
@@ -32,15 +33,7 @@ struct GoalFixture {
     }
     events.sent.clear();
   }
-  std::vector<IGoalProcessor::GoalPtr> achievedGoals() const {
-    std::vector<IGoalProcessor::GoalPtr> goals;
-    for (const auto& sent : events.sent) {
-      if (sent.type == GameplayEvent::GAMEPLAY_GOAL_ACHIEVED) {
-        goals.push_back(std::any_cast<IGoalProcessor::GoalPtr>(sent.data));
-      }
-    }
-    return goals;
-  }
+  std::vector<IGoalProcessor::GoalPtr> achievedGoals() const { return events.payloads<GoalAchieved>(); }
 };
 
 TEST(GoalProcessorTest, FiftyGoalsOfAtMostTenLinesWithTheirTexts) {

@@ -3,8 +3,7 @@
 #include <memory>
 
 #include "core/eventbus/EventBusProxy.h"
-#include "game/gameplay/event/EventBusConstants.h"
-#include "game/gameplay/event/GameplayEvent.h"
+#include "game/gameplay/event/GameplayEvents.h"
 #include "game/gameplay/powerup/IBombTilePowerup.h"
 #include "game/gameplay/powerup/ITimerPowerup.h"
 #include "game/gameplay/powerup/IWildcardTilePowerup.h"
@@ -21,8 +20,8 @@ const PowerupKind WILDCARD = typeid(IWildcardTilePowerup);
 
 struct PowerupFixture {
   std::shared_ptr<core::eventbus::ITovEventBus> bus = std::make_shared<core::eventbus::EventBusProxy>(nullptr, nullptr);
-  testing::GameplayEventRecorder events{bus};
-  std::shared_ptr<testing::FakeGameStore> store = std::make_shared<testing::FakeGameStore>();
+  test::GameplayEventRecorder events{bus};
+  std::shared_ptr<test::FakeGameStore> store = std::make_shared<test::FakeGameStore>();
   std::shared_ptr<PowerupManager> manager;
 
   explicit PowerupFixture(int chargeScore = 100) {
@@ -33,24 +32,18 @@ struct PowerupFixture {
     manager = std::make_shared<PowerupManager>(bus, store, settings);
     manager->init();
   }
-  void send(const char* type, std::any data = {}) {
-    bus->dispatchEvent(std::make_shared<GameplayEvent>(type, std::move(data)), EventBusConstants::TOPIC_GAMEPLAY);
+  template <class T, class... Payload>
+  void send(Payload&&... payload) {
+    core::eventbus::send<T>(*bus, std::forward<Payload>(payload)...);
   }
-  void score(int gameScore) { send(GameplayEvent::GAMEPLAY_GAME_SCORE_CHANGED, gameScore); }
-  std::vector<double> progress() const {
-    std::vector<double> values;
-    for (const auto& sent : events.sent) {
-      if (sent.type == GameplayEvent::GAMEPLAY_POWERUP_CHARGING_PROGRESS)
-        values.push_back(std::any_cast<double>(sent.data));
-    }
-    return values;
-  }
+  void score(int gameScore) { send<GameScoreChanged>(gameScore); }
+  std::vector<double> progress() const { return events.payloads<PowerupChargingProgress>(); }
 };
 
 TEST(PowerupManagerTest, BombChargeTable) {
   PowerupFixture f(100);
   f.score(400);  // the word that meets the goal charges nothing
-  f.send(GameplayEvent::GAMEPLAY_GOAL_ACHIEVED);
+  f.send<GoalAchieved>(nullptr);
   const struct {
     int score;
     double progress;
@@ -77,8 +70,8 @@ TEST(PowerupManagerTest, NoChargeBeforeTheGoalNorAfterAWholeBoardClear) {
   f.score(300);
   f.score(900);
   EXPECT_TRUE(f.progress().empty());
-  f.send(GameplayEvent::GAMEPLAY_GOAL_ACHIEVED);
-  f.send(GameplayEvent::GAMEPLAY_ALL_TILES_CLEARED);
+  f.send<GoalAchieved>(nullptr);
+  f.send<AllTilesCleared>();
   f.score(2000);
   EXPECT_TRUE(f.progress().empty());
   EXPECT_EQ(f.manager->getInstancesCount(BOMB), 0);
@@ -86,11 +79,11 @@ TEST(PowerupManagerTest, NoChargeBeforeTheGoalNorAfterAWholeBoardClear) {
 
 TEST(PowerupManagerTest, StockAndChargeCarryIntoTheNextLevel) {
   PowerupFixture f;
-  f.send(GameplayEvent::GAMEPLAY_GOAL_ACHIEVED);
+  f.send<GoalAchieved>(nullptr);
   f.score(150);  // one bomb and 50 carried
-  f.send(GameplayEvent::GAMEPLAY_START_NEXT_LEVEL);
+  f.send<StartNextLevel>(LevelInfo(2, nullptr));
   f.score(200);  // no charging before the new level's goal
-  f.send(GameplayEvent::GAMEPLAY_GOAL_ACHIEVED);
+  f.send<GoalAchieved>(nullptr);
   f.events.sent.clear();
   f.score(250);
   EXPECT_EQ(f.progress(), std::vector<double>{1.0});
@@ -105,7 +98,7 @@ TEST(PowerupManagerTest, UsingPowerups) {
   EXPECT_EQ(f.manager->getInstancesCount(typeid(int)), 0);
   EXPECT_TRUE(f.manager->getAvailablePowerups().empty());
 
-  f.send(GameplayEvent::GAMEPLAY_GOAL_ACHIEVED);
+  f.send<GoalAchieved>(nullptr);
   f.score(100);
   EXPECT_EQ(f.manager->getAvailablePowerups(), std::vector<PowerupKind>{BOMB});
   f.events.sent.clear();
@@ -119,7 +112,7 @@ TEST(PowerupManagerTest, UsingPowerups) {
 
 TEST(PowerupManagerTest, ResetEmptiesTheStockAndAnnouncesEachKind) {
   PowerupFixture f;
-  f.send(GameplayEvent::GAMEPLAY_GOAL_ACHIEVED);
+  f.send<GoalAchieved>(nullptr);
   f.score(130);
   f.events.sent.clear();
   f.manager->reset();
@@ -135,7 +128,7 @@ TEST(PowerupManagerTest, ResetEmptiesTheStockAndAnnouncesEachKind) {
 TEST(PowerupManagerTest, SavesAndRestoresItsFiveKeys) {
   PowerupFixture f;
   f.score(40);
-  f.send(GameplayEvent::GAMEPLAY_GOAL_ACHIEVED);
+  f.send<GoalAchieved>(nullptr);
   f.score(270);  // one bomb per score change: 130 stays charged
   f.manager->saveUnfinishedSessionData();
   EXPECT_EQ(f.store->writes,
@@ -156,7 +149,7 @@ TEST(PowerupManagerTest, SavesAndRestoresItsFiveKeys) {
 TEST(PowerupManagerTest, DestroyStopsListening) {
   PowerupFixture f;
   f.manager->destroy();
-  f.send(GameplayEvent::GAMEPLAY_GOAL_ACHIEVED);
+  f.send<GoalAchieved>(nullptr);
   f.score(500);
   EXPECT_EQ(f.events.sentTypes(), (std::vector<std::string>{GameplayEvent::GAMEPLAY_POWERUP_REMOVED_FROM_INVENTORY,
                                                             GameplayEvent::GAMEPLAY_POWERUP_REMOVED_FROM_INVENTORY,

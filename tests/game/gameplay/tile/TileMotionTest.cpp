@@ -9,8 +9,9 @@
 #include "game/gameplay/tile/BaseTileMotionController.h"
 #include "game/gameplay/tile/Tile.h"
 #include "game/gameplay/tile/TileConstants.h"
-#include "support/FakeTileView.h"
+#include "game/support/FakeTileView.h"
 #include "support/GameplayEventRecorder.h"
+#include "support/ScopedTextureSet.h"
 
 namespace zandle::game {
 namespace {
@@ -26,7 +27,7 @@ class RecordingController : public ITileController {
 
 struct TileFixture {
   std::shared_ptr<core::eventbus::ITovEventBus> bus = std::make_shared<core::eventbus::EventBusProxy>(nullptr, nullptr);
-  testing::GameplayEventRecorder events{bus};
+  test::GameplayEventRecorder events{bus};
   std::shared_ptr<testing::FakeTileView> view = std::make_shared<testing::FakeTileView>();
   std::shared_ptr<Tile> tile = Tile::create(bus, view, "a");
 };
@@ -56,7 +57,7 @@ TEST(TileMotionTest, StepAtWhichEachMoveEnds) {
       {"slide of 5 columns left", false, -5, 1, 22},
   };
   for (const auto& c : cases) {
-    TileConstants::setTexturesSetIndex(c.texturesSet);
+    zandle::test::ScopedTextureSet textureSet(c.texturesSet);
     TileFixture f;
     auto controller = std::make_shared<RecordingController>();
     f.tile->setController(controller);
@@ -73,7 +74,6 @@ TEST(TileMotionTest, StepAtWhichEachMoveEnds) {
     EXPECT_EQ(f.view->x(), c.fall ? 200 : 200 + distance) << what;
     EXPECT_FALSE(f.tile->isInMovementOnY() || f.tile->isInMovementOnX()) << what;
   }
-  TileConstants::setTexturesSetIndex(1);
 }
 
 TEST(TileMotionTest, FallsEndSlidesWhenBothArePrepared) {
@@ -88,7 +88,7 @@ TEST(TileMotionTest, FallsEndSlidesWhenBothArePrepared) {
 
 struct MotionFixture {
   std::shared_ptr<core::eventbus::ITovEventBus> bus = std::make_shared<core::eventbus::EventBusProxy>(nullptr, nullptr);
-  testing::GameplayEventRecorder events{bus};
+  test::GameplayEventRecorder events{bus};
   std::shared_ptr<BaseTileMotionController> controller = std::make_shared<BaseTileMotionController>(bus);
   std::vector<std::shared_ptr<testing::FakeTileView>> views;
   std::vector<std::shared_ptr<Tile>> tiles;

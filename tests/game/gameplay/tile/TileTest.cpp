@@ -7,7 +7,7 @@
 #include "game/gameplay/event/GameplayEvent.h"
 #include "game/gameplay/tile/Tile.h"
 #include "game/gameplay/tile/TileConstants.h"
-#include "support/FakeTileView.h"
+#include "game/support/FakeTileView.h"
 #include "support/GameplayEventRecorder.h"
 
 namespace zandle::game {
@@ -15,7 +15,7 @@ namespace {
 
 struct TileFixture {
   std::shared_ptr<core::eventbus::ITovEventBus> bus = std::make_shared<core::eventbus::EventBusProxy>(nullptr, nullptr);
-  testing::GameplayEventRecorder events{bus};
+  test::GameplayEventRecorder events{bus};
   std::shared_ptr<testing::FakeTileView> view = std::make_shared<testing::FakeTileView>();
   std::shared_ptr<Tile> tile = Tile::create(bus, view, "q");
 };

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/board/support/BoardFixture.h"
+#include "game/gameplay/board/support/BoardFixture.h"
 
 namespace zandle::game {
 namespace {

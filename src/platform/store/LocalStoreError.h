@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-namespace zandle::core::storage {
+namespace zandle::platform::store {
 
 // The local store could not be opened, read or written.
 class LocalStoreError : public std::runtime_error {
@@ -10,4 +10,4 @@ class LocalStoreError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-}  // namespace zandle::core::storage
+}  // namespace zandle::platform::store

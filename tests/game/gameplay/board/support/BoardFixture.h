@@ -7,19 +7,20 @@
 #include <vector>
 
 #include "core/eventbus/EventBusProxy.h"
-#include "game/board/support/RecordingBoardView.h"
 #include "game/gameplay/board/Board.h"
 #include "game/gameplay/board/IBoardGenerator.h"
 #include "game/gameplay/board/ITileViewFactory.h"
 #include "game/gameplay/board/ScoreCalculator.h"
 #include "game/gameplay/board/WordValidator.h"
+#include "game/gameplay/board/support/RecordingBoardView.h"
 #include "game/gameplay/event/WordInfo.h"
 #include "game/gameplay/tile/BaseTileMotionController.h"
 #include "game/gameplay/tile/TileConstants.h"
-#include "game/support/FakeGameStore.h"
 #include "game/support/FakeTileView.h"
-#include "game/support/GameplayEventRecorder.h"
 #include "setting/GameSettings.h"
+#include "support/FakeGameStore.h"
+#include "support/GameplayEventRecorder.h"
+#include "support/ScopedTextureSet.h"
 
 namespace zandle::game::testing {
 
@@ -77,11 +78,9 @@ class BoardFixture {
   explicit BoardFixture(std::vector<std::string> rows = defaultRows(), const char* words = WORDS)
       : generator(std::make_shared<FixedBoardGenerator>(std::move(rows))),
         validator(std::make_shared<WordValidator>(std::string_view(words))) {
-    TileConstants::setTexturesSetIndex(1);
     auto gameSettings = std::make_shared<setting::GameSettings>(setting::GameSettings::fromXmlText(
         "<settings><BombChargerScore>100</BombChargerScore><SecondsForLevel>90</SecondsForLevel><TileHitRadius>" +
         std::to_string(HIT_RADIUS) + "</TileHitRadius><BackgroundsForLevels>1</BackgroundsForLevels></settings>"));
-    gameSettings->setTexturesSetIndex(1);
     settings = gameSettings;
     board = Board::create(
         Board::Services{generator, validator, scores, motion, "en-US", factory, store, bus, settings, view});
@@ -191,10 +190,11 @@ class BoardFixture {
     return rows;
   }
 
+  zandle::test::ScopedTextureSet textureSet{1};
   std::shared_ptr<core::eventbus::ITovEventBus> bus = std::make_shared<core::eventbus::EventBusProxy>(nullptr, nullptr);
   // Made before the board: the first listener of every gameplay event, so it sees them in sending order.
-  GameplayEventRecorder events{bus};
-  std::shared_ptr<FakeGameStore> store = std::make_shared<FakeGameStore>();
+  test::GameplayEventRecorder events{bus};
+  std::shared_ptr<test::FakeGameStore> store = std::make_shared<test::FakeGameStore>();
   std::shared_ptr<RecordingBoardView> view = std::make_shared<RecordingBoardView>(bus);
   std::shared_ptr<FakeTileViewFactory> factory = std::make_shared<FakeTileViewFactory>();
   std::shared_ptr<FixedBoardGenerator> generator;

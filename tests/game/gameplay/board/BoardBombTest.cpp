@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/board/support/BoardFixture.h"
+#include "game/gameplay/board/support/BoardFixture.h"
 #include "game/gameplay/powerup/IBombTilePowerup.h"
 #include "game/gameplay/powerup/IWildcardTilePowerup.h"
 

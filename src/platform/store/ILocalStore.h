@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-namespace zandle::core::storage {
+namespace zandle::platform::store {
 
 // The outcome of writing a local store to the device.
 enum class FlushStatus {
@@ -33,4 +33,4 @@ class ILocalStore {
   virtual FlushStatus endBatch(bool abandoned) = 0;
 };
 
-}  // namespace zandle::core::storage
+}  // namespace zandle::platform::store

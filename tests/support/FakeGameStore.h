@@ -7,7 +7,7 @@
 
 #include "core/storage/IStorageManager.h"
 
-namespace zandle::game::testing {
+namespace zandle::test {
 
 // The store in memory, recording the keys written in order.
 class FakeGameStore : public core::storage::IStorageManager {
@@ -40,4 +40,4 @@ class FakeGameStore : public core::storage::IStorageManager {
   void closeBatch(bool) override {}
 };
 
-}  // namespace zandle::game::testing
+}  // namespace zandle::test

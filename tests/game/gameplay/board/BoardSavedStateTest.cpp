@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/board/support/BoardFixture.h"
+#include "game/gameplay/board/support/BoardFixture.h"
 
 namespace zandle::game {
 namespace {

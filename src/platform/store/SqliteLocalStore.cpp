@@ -1,14 +1,14 @@
-#include "core/storage/SqliteLocalStore.h"
+#include "platform/store/SqliteLocalStore.h"
 
 #include <SDL.h>
 #include <sqlite3.h>
 
 #include <system_error>
 
-#include "core/common/Logger.h"
-#include "core/storage/LocalStoreError.h"
+#include "platform/Diagnostics.h"
+#include "platform/store/LocalStoreError.h"
 
-namespace zandle::core::storage {
+namespace zandle::platform::store {
 
 namespace {
 
@@ -18,6 +18,9 @@ class SqliteException : public std::runtime_error {
   SqliteException(int code, const std::string& message) : std::runtime_error(message), code(code) {}
   int code;
 };
+
+// A line in the application logger's form; the logger itself lives in a layer above this one.
+void logLine(const std::string& message) { Diagnostics::write("4: Log :  " + message); }
 
 }  // namespace
 
@@ -92,7 +95,7 @@ void SqliteLocalStore::load() {
     Value value = Value::parse(valueText, nullptr, false);
     // A value that is not JSON is left in the file untouched and reads as absent.
     if (value.is_discarded()) {
-      Logger::log("Warning! Unreadable value under \"" + keyText + "\" in the local store " + name_);
+      logLine("Warning! Unreadable value under \"" + keyText + "\" in the local store " + name_);
       continue;
     }
     data_[keyText] = std::move(value);
@@ -244,4 +247,4 @@ FlushStatus SqliteLocalStore::endBatch(bool abandoned) {
   return failure ? report(*failure) : FlushStatus::FLUSHED;
 }
 
-}  // namespace zandle::core::storage
+}  // namespace zandle::platform::store

@@ -8,12 +8,12 @@
 #include <string>
 #include <string_view>
 
-#include "core/storage/ILocalStore.h"
+#include "platform/store/ILocalStore.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
 
-namespace zandle::core::storage {
+namespace zandle::platform::store {
 
 // A named local store kept in one SQLite database, "<name>.db", in the given folder or, without one,
 // in the user's data folder. Values are kept as JSON text. The database is in WAL mode and writes
@@ -91,4 +91,4 @@ class SqliteLocalStore final : public ILocalStore {
   Snapshot batchStart_;
 };
 
-}  // namespace zandle::core::storage
+}  // namespace zandle::platform::store

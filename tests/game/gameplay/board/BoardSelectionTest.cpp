@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/board/support/BoardFixture.h"
+#include "game/gameplay/board/support/BoardFixture.h"
 #include "game/gameplay/event/Rectangle.h"
 
 namespace zandle::game {

@@ -6,7 +6,7 @@
 #include <tuple>
 #include <vector>
 
-#include "game/board/support/BoardFixture.h"
+#include "game/gameplay/board/support/BoardFixture.h"
 #include "game/gameplay/powerup/IBombTilePowerup.h"
 
 namespace zandle::game {
