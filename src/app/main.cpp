@@ -9,6 +9,7 @@
 #include "platform/Diagnostics.h"
 #include "platform/Runtime.h"
 #include "platform/SdlBackend.h"
+#include "platform/audio/AudioDevices.h"
 
 int main() {
   using namespace zandle;
@@ -22,6 +23,7 @@ int main() {
   });
   platform::Runtime runtime(std::make_unique<platform::RealClock>(), std::make_unique<platform::SdlBackend>());
   runtime.open();
+  runtime.setAudioDevice(platform::audio::AudioDevices::soundCardOrClock(runtime));
   auto starter = std::make_shared<app::AndroidApplicationStarter>();
   runtime.stage()->addChild(starter);
   const int exitCode = runtime.run();
@@ -29,6 +31,7 @@ int main() {
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Zandle cannot start", preloadFailure.c_str(), nullptr);
   // Deactivate has been sent by the quit; now the game, then its services go down.
   starter->shutdown();
+  runtime.closeAudio();
   platform::Diagnostics::resetSink();
   return exitCode;
 }

@@ -10,6 +10,7 @@
 #include "core/assets/fileManager/IFileManager.h"
 #include "core/assets/textureManager/ITextureManager.h"
 #include "core/eventbus/ITovEventBus.h"
+#include "core/panels/PanelManager.h"
 #include "game/Game.h"
 #include "setting/AssetsHelper.h"
 #include "support/TempFolder.h"
@@ -68,6 +69,14 @@ TEST(Startup, RunsFromTheRootObjectToTheRunningGame) {
   const long before = game->logicSteps();
   rt.turns(30, 33);
   EXPECT_EQ(game->logicSteps() - before, 30);
+
+  // The screen layers lie on the display root, in order, before the game is made.
+  auto panels = std::dynamic_pointer_cast<core::panels::PanelManager>(
+      core::app::Application::context()->getRealization<core::panels::IPanelManager>());
+  ASSERT_NE(panels, nullptr);
+  const auto root = core::app::Application::view()->sceneView();
+  ASSERT_GE(root->numChildren(), 6u);
+  for (int layer = 1; layer <= 6; ++layer) EXPECT_EQ(root->getChildAt(layer - 1), panels->layerContainer(layer));
 
   auto bus = core::app::Application::context()->getRealization<core::eventbus::ITovEventBus>();
   ASSERT_NE(bus, nullptr);
@@ -142,6 +151,8 @@ TEST_P(PreloadedStartup, GivesTheGameItsAtlasesFontsAndFilesThenRemovesTheScreen
                                     "folder=assetsPlatformSpecific/config/assets.xml",
                                     "ApplicationPreloadManager :: onCompletePlatformSpecificAssetBatchLoad",
                                     "progress,0.85,time,",
+                                    "--- Preloader action execution. Sound Manager initialization started",
+                                    "--- Preloader action execution. Sound Manager initialization completed",
                                     "progress,0.9,time,",
                                     "LoadTextureAction : textures were loaded succesfully",
                                     "progress,1,time,",

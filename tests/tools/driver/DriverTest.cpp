@@ -49,8 +49,9 @@ class DriverRun : public ::testing::Test {
 }  // namespace
 
 TEST(DriverOptions, ParsesEveryOptionAndRejectsMistakes) {
-  const auto options = DriverOptions::parse({"--assets", "a", "--size", "720x1280", "--data", "d", "--real-clock",
-                                             "--frames", "60", "--script", "s", "--screenshot", "p.png", "--log", "l"});
+  const auto options =
+      DriverOptions::parse({"--assets", "a", "--size", "720x1280", "--data", "d", "--real-clock", "--frames", "60",
+                            "--script", "s", "--screenshot", "p.png", "--log", "l", "--audio-out", "mix.wav"});
   EXPECT_EQ(options.assets, "a");
   EXPECT_EQ(options.width, 720);
   EXPECT_EQ(options.height, 1280);
@@ -60,6 +61,7 @@ TEST(DriverOptions, ParsesEveryOptionAndRejectsMistakes) {
   EXPECT_EQ(options.script, "s");
   EXPECT_EQ(options.screenshot, "p.png");
   EXPECT_EQ(options.log, "l");
+  EXPECT_EQ(options.audioOut, "mix.wav");
 
   const auto defaults = DriverOptions::parse({});
   EXPECT_EQ(defaults.width, 682);
@@ -76,10 +78,10 @@ TEST(DriverOptions, ParsesEveryOptionAndRejectsMistakes) {
 TEST(DriverScript, ParsesEachCommand) {
   const auto commands = parse(
       "# a comment\n\nwait 250\nframes 3\ndown 10 20\nmove 11.5 21\nup 12 22\ntap 5 6\nkey Escape\n"
-      "deactivate\nactivate\nshot a.png\r\nquit\n");
+      "deactivate\nactivate\nshot a.png\r\nquit\nsound buttonClick\n");
   using Kind = ScriptCommand::Kind;
-  const std::vector<Kind> kinds = {Kind::Wait, Kind::Frames,     Kind::Down,     Kind::Move, Kind::Up,  Kind::Tap,
-                                   Kind::Key,  Kind::Deactivate, Kind::Activate, Kind::Shot, Kind::Quit};
+  const std::vector<Kind> kinds = {Kind::Wait, Kind::Frames,     Kind::Down,     Kind::Move, Kind::Up,   Kind::Tap,
+                                   Kind::Key,  Kind::Deactivate, Kind::Activate, Kind::Shot, Kind::Quit, Kind::Sound};
   ASSERT_EQ(commands.size(), kinds.size());
   for (std::size_t i = 0; i < kinds.size(); ++i) EXPECT_EQ(commands[i].kind, kinds[i]) << i;
   EXPECT_EQ(commands[0].amount, 250);
@@ -90,11 +92,12 @@ TEST(DriverScript, ParsesEachCommand) {
   EXPECT_EQ(commands[6].keyCode, SDLK_ESCAPE);
   EXPECT_EQ(commands[9].path, "a.png");
   EXPECT_EQ(commands[9].source, "shot a.png");
+  EXPECT_EQ(commands[11].path, "buttonClick");
 }
 
 TEST(DriverScript, RejectsMalformedLinesNamingThem) {
   const std::vector<std::string> bad = {"jump 1 2",  "wait",     "wait -5",       "wait soon", "frames 1.5", "tap 1",
-                                        "tap 1 2 3", "down x 2", "key NoSuchKey", "quit now",  "shot"};
+                                        "tap 1 2 3", "down x 2", "key NoSuchKey", "quit now",  "shot",       "sound"};
   for (const auto& line : bad) {
     try {
       parse("frames 1\n" + line + "\n");
@@ -124,6 +127,24 @@ TEST_F(DriverRun, RunsTheScriptLogsEachCommandAndWritesScreenshots) {
     EXPECT_EQ(picture->h, 640);
     SDL_FreeSurface(picture);
   }
+}
+
+TEST_F(DriverRun, PlaysSoundsByIdAndWritesTheClockedMix) {
+  const auto wav = dir_ / "mix.wav";
+  const int code = runDriver("--frames 30 --script " + (dir_ / "script.txt").string() + " --log " +
+                                 (dir_ / "log.txt").string() + " --audio-out " + wav.string(),
+                             "sound buttonClick\nwait 1000\n");
+  ASSERT_EQ(code, 0) << readFile(dir_ / "stderr.txt");
+  const std::string log = readFile(dir_ / "log.txt");
+  EXPECT_EQ(log.rfind("Audio: clocked device", 0), 0u) << log;
+  EXPECT_TRUE(log.find("sound buttonClick: a channel plays\n") != std::string::npos ||
+              log.find("sound buttonClick: no channel\n") != std::string::npos)
+      << log;
+  // 30 frames, one for the sound and 60 for the wait: 91 frames of 1000/60 ms.
+  EXPECT_NE(log.find("audio: 1.517 s mixed, peak "), std::string::npos) << log;
+  EXPECT_EQ(log.back(), '\n');
+  EXPECT_EQ(log.substr(log.rfind("audio: ")).find(" dBFS\n"), log.substr(log.rfind("audio: ")).size() - 6);
+  EXPECT_EQ(fs::file_size(wav), 44u + 4u * 66885u);
 }
 
 TEST_F(DriverRun, ExitsNonZeroWithTheReason) {
