@@ -227,10 +227,11 @@ TEST_F(DriverRun, StartShowsTheSplashThenTheLoadingScreenThenTheGame) {
   ASSERT_LT(loading, frames);
   EXPECT_LT(splash, loading);
   EXPECT_TRUE(markSeen);
-  const auto game = std::find(screens.begin() + loading, screens.end(), Screen::Black) - screens.begin();
+  // The game: its patterned background and the board.
+  const auto game = std::find(screens.begin() + loading, screens.end(), Screen::Other) - screens.begin();
   ASSERT_LT(game, frames);
-  EXPECT_EQ(std::count(screens.begin() + game, screens.end(), Screen::Black), frames - game);
-  EXPECT_EQ(std::count(screens.begin(), screens.end(), Screen::Other), 0);
+  EXPECT_EQ(std::count(screens.begin() + game, screens.end(), Screen::Other), frames - game);
+  EXPECT_EQ(std::count(screens.begin(), screens.begin() + game, Screen::Other), 0);
 }
 
 // A packaged file taken away: the run ends with the file named, exit code 1.
