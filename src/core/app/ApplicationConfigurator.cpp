@@ -6,6 +6,7 @@
 
 #include "core/app/preloader/ApplicationPreloadManager.h"
 #include "core/common/Logger.h"
+#include "platform/http/SecureUrl.h"
 #include "xelor/XLInfo.h"
 
 namespace zandle::core::app {
@@ -28,12 +29,6 @@ std::string newGuid() {
                 bytes[1], bytes[2], bytes[3], bytes[4], bytes[5], bytes[6], bytes[7], bytes[8], bytes[9], bytes[10],
                 bytes[11], bytes[12], bytes[13], bytes[14], bytes[15]);
   return text;
-}
-
-bool isLoopbackHost(const std::string& host) {
-  if (host == "localhost" || host == "[::1]") return true;
-  if (host.rfind("127.", 0) != 0) return false;
-  return host.find_first_not_of("0123456789.") == std::string::npos;
 }
 
 }  // namespace
@@ -97,22 +92,7 @@ void ApplicationConfigurator::setAnalyticParameters(IApplicationView& view) {
 }
 
 std::optional<std::string> ApplicationConfigurator::secureServerUrl(const std::string& url) {
-  const std::string https = "https://", http = "http://";
-  if (url.rfind(https, 0) == 0) return url.size() > https.size() ? std::optional(url) : std::nullopt;
-  if (url.rfind(http, 0) != 0) return std::nullopt;
-  const std::string rest = url.substr(http.size());
-  const std::string authority = rest.substr(0, rest.find_first_of("/?#"));
-  // A user part could make "localhost:1@elsewhere" look local.
-  if (authority.empty()) return std::nullopt;
-  if (authority.find('@') != std::string::npos) return https + rest;
-  std::string host = authority;
-  if (host.front() == '[') {
-    host = host.substr(0, host.find(']') + 1);
-  } else {
-    host = host.substr(0, host.find(':'));
-  }
-  if (isLoopbackHost(host)) return url;
-  return https + rest;
+  return platform::http::secureServerUrl(url);
 }
 
 }  // namespace zandle::core::app
