@@ -11,6 +11,7 @@
 #include "core/common/Logger.h"
 #include "game/gameplay/tile/TileConstants.h"
 #include "platform/Diagnostics.h"
+#include "platform/Guid.h"
 #include "setting/AssetsHelper.h"
 #include "setting/GameConstants.h"
 #include "setting/GameSettings.h"
@@ -192,6 +193,20 @@ TEST(ApplicationConfigurator, AnalyticsStartRecordCarriesTheSessionAndSettings) 
   configurator.setAnalyticParameters(*view);
   auto second = configurator.getModulesParameteres()->getAs<std::shared_ptr<xelor::XLInfo>>("xelorAnalytic");
   EXPECT_NE((*second)->sessionInfo()->sessionId(), record.sessionInfo()->sessionId());
+}
+
+TEST(ApplicationConfigurator, SessionIdComesFromTheGuidHelper) {
+  test::TestRuntime rt;
+  auto view = std::make_shared<app::AndroidApplicationView>(300, 300);
+  view->initialize(rt.stage());
+  app::AndroidApplicationConfigurator configurator;
+  platform::Guid::ScopedSource source([](std::span<std::uint8_t> bytes) {
+    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(i);
+  });
+  configurator.setAnalyticParameters(*view);
+  auto info = configurator.getModulesParameteres()->getAs<std::shared_ptr<xelor::XLInfo>>("xelorAnalytic");
+  ASSERT_TRUE(info && *info);
+  EXPECT_EQ((*info)->sessionInfo()->sessionId(), "00010203-0405-4607-8809-0a0b0c0d0e0f");
 }
 
 TEST(AndroidApplicationConfigurator, HandsTheTextureSetToTheGameplayConstants) {

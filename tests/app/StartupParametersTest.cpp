@@ -94,7 +94,7 @@ TEST_F(StartupParameters, DictionaryHoldsTheFiveKeysThenTheStartRecordAndTheStag
   ASSERT_TRUE(configurator);
   EXPECT_EQ(configurator->getModulesParameteres()->keys(), FIVE_KEYS);
 
-  rt.turns(5, 16);
+  rt.turns(20, 16);  // localisation loads its files over several turns
   ASSERT_TRUE(starter->application()->game());
   std::vector<std::string> atStage = FIVE_KEYS;
   atStage.push_back("xelorAnalytic");
@@ -111,7 +111,7 @@ TEST_F(StartupParameters, DictionaryHoldsTheFiveKeysThenTheStartRecordAndTheStag
 }
 
 TEST_F(StartupParameters, AdRequesterJoinsTheServiceMapOnceTheContextIsInitialized) {
-  rt.turns(5, 16);
+  rt.turns(20, 16);  // localisation loads its files over several turns
   auto context = core::app::Application::context();
   ASSERT_TRUE(context);
   ASSERT_TRUE(starter->configurator->initializedSeen);

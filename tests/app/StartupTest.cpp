@@ -38,8 +38,7 @@ TEST(Startup, RunsFromTheRootObjectToTheRunningGame) {
 
     rt.turn(16);  // the scene is created; the chain runs up to localisation
     EXPECT_EQ(trace.back(), "Start initialization of LocalizationModule module. Version=1.0.2 dev");
-    rt.turn(16);  // localisation completes, the rest follows
-    rt.turns(3, 16);
+    rt.turns(20, 16);  // localisation completes once its files have loaded, the rest follows
 
     const std::vector<std::string> solved = {
         "AssetsModule module. Version=1.0.7 dev",

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <memory>
+
+#include "core/animation/skeleton/ISkeletonManager.h"
 #include "core/modules/BaseModule.h"
 #include "core/modules/BaseModuleInfo.h"
 
 namespace zandle::core::animation {
+
+class SkeletonManager;
 
 class AnimationModuleInfo : public core::modules::BaseModuleInfo {
  public:
@@ -16,14 +21,22 @@ class AnimationModuleInfo : public core::modules::BaseModuleInfo {
   static constexpr const char* VERSION = "1.0.0";
 };
 
-// Placeholder until its services are built: it offers nothing and completes at once.
+// Offers the skeleton manager, whose clock advances on every frame of the native stage.
 class AnimationModule : public core::modules::BaseModule {
  public:
   static constexpr const char* MODULE_NAME = "AnimationModule";
+  static constexpr const char* INTERFACE_SKELETON = ISkeletonManager::QUALIFIED_NAME;
+  static constexpr const char* PARAM_STAGE = "stage";
 
-  AnimationModule() { _info = std::make_unique<AnimationModuleInfo>(MODULE_NAME); }
+  AnimationModule();
+  ~AnimationModule() override;
   void initialize(core::IApplicationContext* context, core::ParametersPtr parameters) override;
+  std::shared_ptr<core::IService> getRealization(const std::string& interfaceName) override;
+  void destroy() override;
   std::string toString() const override { return "[object AnimationModule]"; }
+
+ private:
+  std::shared_ptr<SkeletonManager> _skeletonManager;
 };
 
 }  // namespace zandle::core::animation

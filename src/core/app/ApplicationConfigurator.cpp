@@ -1,11 +1,10 @@
 #include "core/app/ApplicationConfigurator.h"
 
-#include <cstdio>
 #include <limits>
-#include <random>
 
 #include "core/app/preloader/ApplicationPreloadManager.h"
 #include "core/common/Logger.h"
+#include "platform/Guid.h"
 #include "platform/http/SecureUrl.h"
 #include "xelor/XLInfo.h"
 
@@ -13,23 +12,6 @@ namespace zandle::core::app {
 namespace {
 
 constexpr double UNSET = std::numeric_limits<double>::quiet_NaN();
-
-// A random (version 4) GUID text of 36 characters.
-std::string newGuid() {
-  static std::mt19937_64 engine{std::random_device{}()};
-  unsigned char bytes[16];
-  for (int i = 0; i < 16; i += 8) {
-    const std::uint64_t draw = engine();
-    for (int j = 0; j < 8; ++j) bytes[i + j] = static_cast<unsigned char>(draw >> (8 * j));
-  }
-  bytes[6] = static_cast<unsigned char>((bytes[6] & 0x0F) | 0x40);
-  bytes[8] = static_cast<unsigned char>((bytes[8] & 0x3F) | 0x80);
-  char text[37];
-  std::snprintf(text, sizeof text, "%02x%02x%02x%02x-%02x%02x-%02x%02x-%02x%02x-%02x%02x%02x%02x%02x%02x", bytes[0],
-                bytes[1], bytes[2], bytes[3], bytes[4], bytes[5], bytes[6], bytes[7], bytes[8], bytes[9], bytes[10],
-                bytes[11], bytes[12], bytes[13], bytes[14], bytes[15]);
-  return text;
-}
 
 }  // namespace
 
@@ -82,7 +64,8 @@ int ApplicationConfigurator::getBaseGameViewHeight() const {
 
 void ApplicationConfigurator::setAnalyticParameters(IApplicationView& view) {
   using namespace xelor::analytics::sdk;
-  auto session = std::make_shared<SessionInfo>(APP_VERSION, getAnalyticsAppId(), getAnalyticsHostId(), newGuid());
+  auto session =
+      std::make_shared<SessionInfo>(APP_VERSION, getAnalyticsAppId(), getAnalyticsHostId(), platform::Guid::create());
   auto settings = Settings::Default();
   settings->setUsePersistentStorage(false);
   auto info =

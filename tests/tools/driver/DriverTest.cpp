@@ -137,3 +137,16 @@ TEST_F(DriverRun, ExitsNonZeroWithTheReason) {
   EXPECT_EQ(runDriver("--script " + (dir_ / "script.txt").string(), "frames 3\nquit\nfly\n"), 2);
   EXPECT_EQ(runDriver("--script " + (dir_ / "script.txt").string(), "frames 3\nquit\nframes 3\n"), 0);
 }
+
+// The shipped set-up: no file for the configured "en-EN", so one failed round, then en-US alone.
+TEST_F(DriverRun, LocalisationLoadsTheShippedTextsAtStartUp) {
+  ASSERT_EQ(runDriver("--frames 30 --log " + (dir_ / "log.txt").string()), 0) << readFile(dir_ / "stderr.txt");
+  const std::string log = readFile(dir_ / "log.txt");
+  const auto missing = log.find("Can't find locale file");
+  ASSERT_NE(missing, std::string::npos) << log;
+  EXPECT_EQ(log.find("Can't find locale file", missing + 1), std::string::npos) << "once";
+  const auto initialized = log.find("Module LocalizationModule initialized.");
+  EXPECT_NE(initialized, std::string::npos) << log;
+  EXPECT_GT(initialized, missing);
+  EXPECT_EQ(log.find("Module LocalizationModule initialized with errors"), std::string::npos);
+}
