@@ -18,7 +18,8 @@ void HttpEventSender::checkMessage(const std::shared_ptr<EventMessage>& message)
 }
 
 void HttpEventSender::checkBatch(const std::shared_ptr<EventMessageBatch>& batch) {
-  if (!batch || batch->eventMessages().empty()) throw EventCorruptedException(AnalyticsErrors::EVENT_MESSAGE_BATCH_EMPTY);
+  if (!batch || batch->eventMessages().empty())
+    throw EventCorruptedException(AnalyticsErrors::EVENT_MESSAGE_BATCH_EMPTY);
 }
 
 void HttpEventSender::send(const std::shared_ptr<EventMessage>& message, Callback callback) {
@@ -45,10 +46,10 @@ void HttpEventSender::request(const std::string& path, const std::string& body, 
   InFlight entry{client, std::move(callback), {}};
   for (const char* type : {HttpClient::COMPLETE, HttpClient::SERVER_DECLINE, HttpClient::ERROR}) {
     HttpClient* key = client.get();
-    entry.listeners.emplace_back(client, type,
-                                 platform::makeOwnedListener(self, [key](HttpEventSender& sender, platform::Event& event) {
-                                   sender.onResult(key, event.type());
-                                 }));
+    entry.listeners.emplace_back(
+        client, type, platform::makeOwnedListener(self, [key](HttpEventSender& sender, platform::Event& event) {
+          sender.onResult(key, event.type());
+        }));
   }
   clients_.emplace(client.get(), std::move(entry));
   client->send(body, method);

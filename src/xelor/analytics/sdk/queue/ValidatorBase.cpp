@@ -22,8 +22,7 @@ std::optional<std::string> textOf(const PayloadValue& value) {
 
 void checkValue(const std::string& label, const std::optional<std::string>& text, std::int32_t limit) {
   if (text && StringUtils::length(*text) > static_cast<std::size_t>(limit)) {
-    throw std::invalid_argument("Value for " + label + " must be less than " + std::to_string(limit) +
-                                " characters.");
+    throw std::invalid_argument("Value for " + label + " must be less than " + std::to_string(limit) + " characters.");
   }
 }
 
