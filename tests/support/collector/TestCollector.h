@@ -36,7 +36,7 @@ struct CollectorAnswer {
   static CollectorAnswer ok() { return {}; }
   static CollectorAnswer withStatus(int status) { return {Kind::PLAIN, status, 0}; }
   static CollectorAnswer slow(int delayMs, int status = 200) { return {Kind::SLOW, status, delayMs}; }
-  static CollectorAnswer cut() { return {Kind::HEADERS_THEN_CUT, 200, 0}; }
+  static CollectorAnswer cut(int status = 200) { return {Kind::HEADERS_THEN_CUT, status, 0}; }
   static CollectorAnswer hang() { return {Kind::HANG, 200, 0}; }
   static CollectorAnswer processedThenCut() { return {Kind::PROCESSED_THEN_CUT, 200, 0}; }
   // "ok", "STATUS", "slow:MS", "cut", "hang" or "processed-cut"; none for anything else.
