@@ -29,17 +29,18 @@ struct Client {
   Client() {
     auto clock = std::make_unique<zandle::platform::ManualClock>();
     manual = clock.get();
-    runtime = std::make_unique<zandle::platform::Runtime>(std::move(clock),
-                                                          std::make_unique<zandle::platform::HeadlessBackend>(682, 1024));
+    runtime = std::make_unique<zandle::platform::Runtime>(
+        std::move(clock), std::make_unique<zandle::platform::HeadlessBackend>(682, 1024));
     auto store = std::make_shared<zandle::platform::store::InMemoryLocalStore>();
     auto environment = std::make_shared<RuntimeEnvironment>(
         std::make_shared<SessionInfo>("v 1.0.0.0", "app", "host", "session"),
         std::make_shared<RuntimeFileSystem>("AnalyticsEvents", [store](const std::string&) { return store; }),
         InputState::Mouse());
     worker = BackgroundWorker::create();
-    manager = TrackingManager::create(environment, important, std::make_shared<MemoryQueue>(),
-                                      HttpEventSender::create("http://127.0.0.1:1/", std::make_shared<SilentTransport>()),
-                                      worker, Settings::Default());
+    manager =
+        TrackingManager::create(environment, important, std::make_shared<MemoryQueue>(),
+                                HttpEventSender::create("http://127.0.0.1:1/", std::make_shared<SilentTransport>()),
+                                worker, Settings::Default());
   }
   // One dispatcher tick, with the clock held still so that every waiting call runs in it.
   void tick() {

@@ -11,10 +11,10 @@
 #include "BuildSettings.h"
 #include "app/AndroidApplicationConfigurator.h"
 #include "app/AndroidApplicationStarter.h"
-#include "support/collector/TestCollector.h"
 #include "core/app/Application.h"
 #include "support/TempFolder.h"
 #include "support/TestRuntime.h"
+#include "support/collector/TestCollector.h"
 #include "xelor/IAnalyticManager.h"
 #include "xelor/analytics/sdk/tracking/Events.h"
 

@@ -19,8 +19,8 @@ void AnalyticModule::initialize(core::IApplicationContext* context, core::Parame
   options.storeFolder = parameters->getAs<std::string>(STORAGE_PATH);
   auto manager = std::make_shared<xelor::AnalyticManager>(std::move(options));
   try {
-    manager->initialize(info, parameters->getAs<std::shared_ptr<xelor::analytics::ga::GAInfo>>(GOOGLE_ANALYTIC)
-                                  .value_or(nullptr));
+    manager->initialize(
+        info, parameters->getAs<std::shared_ptr<xelor::analytics::ga::GAInfo>>(GOOGLE_ANALYTIC).value_or(nullptr));
   } catch (const std::exception& error) {
     // A client already running in this process: the game starts without this module's service.
     core::Logger::log("AnalyticModule: analytics could not start: ", error.what());

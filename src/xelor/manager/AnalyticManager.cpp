@@ -63,15 +63,16 @@ Payload AnalyticManager::prepare(OptionalPayload payload, const OptionalGAEvent&
 
 void AnalyticManager::sendGAEvent(const analytics::ga::GAEvent& event, bool important) {
   if (!bridgeActive()) return;
-  track()->customEvent(GOOGLE_EVENT, important,
-                       Payload{{sender::HttpEventSender::GA_EVENT, event.toJsonText()},
-                               {sender::HttpEventSender::ONLY_GA, true}});
+  track()->customEvent(
+      GOOGLE_EVENT, important,
+      Payload{{sender::HttpEventSender::GA_EVENT, event.toJsonText()}, {sender::HttpEventSender::ONLY_GA, true}});
 }
 
 void AnalyticManager::sendGAPageView(const std::string& pageURL, bool important) {
   if (!bridgeActive()) return;
-  track()->customEvent(GOOGLE_PAGE_VIEW, important,
-                       Payload{{sender::HttpEventSender::GA_PAGE_URL, pageURL}, {sender::HttpEventSender::ONLY_GA, true}});
+  track()->customEvent(
+      GOOGLE_PAGE_VIEW, important,
+      Payload{{sender::HttpEventSender::GA_PAGE_URL, pageURL}, {sender::HttpEventSender::ONLY_GA, true}});
 }
 
 AnalyticManager::Action AnalyticManager::userIdentity(const std::string& id, const std::string& provider,
@@ -125,8 +126,8 @@ AnalyticManager::Action AnalyticManager::pageView(const std::string& pageName, T
 
 AnalyticManager::Action AnalyticManager::purchase(std::shared_ptr<const analytics::sdk::TransactionInfo> transaction,
                                                   std::shared_ptr<const analytics::sdk::ItemInfo> item,
-                                                  std::shared_ptr<const analytics::sdk::PriceInfo> price,
-                                                  Text location, OptionalPayload payload, OptionalGAEvent gaEvent) {
+                                                  std::shared_ptr<const analytics::sdk::PriceInfo> price, Text location,
+                                                  OptionalPayload payload, OptionalGAEvent gaEvent) {
   auto values = prepare(std::move(payload), gaEvent);
   return track()->purchase(std::move(transaction), std::move(item), std::move(price), std::move(location),
                            std::move(values));
@@ -211,8 +212,7 @@ AnalyticManager::Action AnalyticManager::awardEarned(const std::string& award, O
 
 AnalyticManager::Action AnalyticManager::activity() { return track()->activity(); }
 
-AnalyticManager::Action AnalyticManager::increaseCounter(const std::string& name, std::int32_t value,
-                                                         Text gamePlayId) {
+AnalyticManager::Action AnalyticManager::increaseCounter(const std::string& name, std::int32_t value, Text gamePlayId) {
   return track()->increaseCounter(std::move(gamePlayId), name, value);
 }
 

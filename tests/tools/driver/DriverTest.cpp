@@ -37,8 +37,8 @@ class DriverRun : public ::testing::Test {
     if (!script.empty()) std::ofstream(dir_ / "script.txt") << script;
     const std::string command = std::string(ZANDLE_DRIVER_PATH) + " --data " + (dir_ / "store").string() +
                                 // Analytics to a closed port on this machine, never to the build's host.
-                                " --analytics-url http://127.0.0.1:1/ " +
-                                arguments + " 2>" + (dir_ / "stderr.txt").string();
+                                " --analytics-url http://127.0.0.1:1/ " + arguments + " 2>" +
+                                (dir_ / "stderr.txt").string();
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
@@ -82,8 +82,8 @@ TEST(DriverOptions, AnalyticsUrlIsHttpsOrPlainHttpToThisMachine) {
             "https://collector.example/");
   EXPECT_EQ(DriverOptions::parse({"--analytics-url", "http://localhost:8/a/"}).analyticsUrl, "http://localhost:8/a/");
   EXPECT_FALSE(DriverOptions::parse({}).analyticsUrl);
-  for (const char* refused : {"http://collector.example/", "http://localhost:1@collector.example/", "ftp://127.0.0.1/",
-                              "127.0.0.1:5000", ""})
+  for (const char* refused :
+       {"http://collector.example/", "http://localhost:1@collector.example/", "ftp://127.0.0.1/", "127.0.0.1:5000", ""})
     EXPECT_THROW(DriverOptions::parse({"--analytics-url", refused}), UsageError) << refused;
 }
 

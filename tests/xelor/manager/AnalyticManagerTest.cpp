@@ -112,10 +112,11 @@ TEST_F(Manager, RaiseErrorsMakesEveryCallRunAtOnceAndFailAtTheCall) {
 
 TEST_F(Manager, ASecondClientCannotStartWhileOneRuns) {
   start();
-  AnalyticManager second(TrackingFactoryOptions{std::nullopt, zandle::test::memoryOpener(), transport_, nullptr, nullptr});
+  AnalyticManager second(
+      TrackingFactoryOptions{std::nullopt, zandle::test::memoryOpener(), transport_, nullptr, nullptr});
   EXPECT_EQ(raised([&] {
-              second.initialize(std::make_shared<XLInfo>(std::make_shared<SessionInfo>("v", "a", "h", "s"),
-                                                         "http://127.0.0.1:1/"));
+              second.initialize(
+                  std::make_shared<XLInfo>(std::make_shared<SessionInfo>("v", "a", "h", "s"), "http://127.0.0.1:1/"));
             }),
             AnalyticsErrors::ALREADY_INITIALIZED);
   second.destroy();

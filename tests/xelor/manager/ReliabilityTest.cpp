@@ -2,8 +2,8 @@
 
 #include <chrono>
 #include <map>
-#include <mutex>
 #include <memory>
+#include <mutex>
 #include <random>
 #include <set>
 #include <string>
@@ -132,13 +132,27 @@ TEST_P(Reliability, EveryQueuedEventArrivesThroughFaultsAndRestarts) {
       handles_[next] = manager_->customEvent("Numbered", true, Payload{{"N", std::int64_t{next}}});
     bool offline = false;
     switch (std::uniform_int_distribution<int>(0, 11)(random)) {
-      case 0: collector_.goOffline(); offline = true; break;
-      case 1: collector_.script({CollectorAnswer::withStatus(502)}); break;
-      case 2: collector_.script({CollectorAnswer::withStatus(503)}); break;
-      case 3: collector_.script({CollectorAnswer::slow(700)}); break;
-      case 4: collector_.script({CollectorAnswer::processedThenCut()}); break;
-      case 5: collector_.script({CollectorAnswer::cut()}); break;
-      default: break;
+      case 0:
+        collector_.goOffline();
+        offline = true;
+        break;
+      case 1:
+        collector_.script({CollectorAnswer::withStatus(502)});
+        break;
+      case 2:
+        collector_.script({CollectorAnswer::withStatus(503)});
+        break;
+      case 3:
+        collector_.script({CollectorAnswer::slow(700)});
+        break;
+      case 4:
+        collector_.script({CollectorAnswer::processedThenCut()});
+        break;
+      case 5:
+        collector_.script({CollectorAnswer::cut()});
+        break;
+      default:
+        break;
     }
     const int frames = std::uniform_int_distribution<int>(1, 20)(random);
     for (int i = 0; i < frames; ++i) rt_.turn(100);
@@ -172,7 +186,8 @@ TEST_P(Reliability, EveryQueuedEventArrivesThroughFaultsAndRestarts) {
                                << (doubled.empty() ? -1 : doubled.front());
 }
 
-INSTANTIATE_TEST_SUITE_P(Store, Reliability, ::testing::Values(true, false),
-                         [](const auto& info) { return info.param ? "PersistentWithRestarts" : "GamesRecordInMemory"; });
+INSTANTIATE_TEST_SUITE_P(Store, Reliability, ::testing::Values(true, false), [](const auto& info) {
+  return info.param ? "PersistentWithRestarts" : "GamesRecordInMemory";
+});
 
 }  // namespace

@@ -9,10 +9,10 @@
 #include "platform/IDeviceInfo.h"
 #include "platform/Runtime.h"
 #include "platform/store/InMemoryLocalStore.h"
+#include "xelor/analytics/sdk/DeliveryFakes.h"
 #include "xelor/analytics/sdk/queue/IPersistentQueue.h"
 #include "xelor/analytics/sdk/storage/RuntimeFileSystem.h"
 #include "xelor/analytics/utils/IDateClock.h"
-#include "xelor/analytics/sdk/DeliveryFakes.h"
 
 namespace zandle::test {
 

@@ -21,12 +21,12 @@ void Events::initialize(std::shared_ptr<const SessionInfo> sessionInfo, std::sha
                                                        std::move(sessionInfo), std::move(inputState), debug);
   }
   TrackingSubsystem::Components components;
-  components.push_back(std::make_shared<IdleDetectionWorker>(settings->idleTimeout(), std::make_shared<AnalyticsTimer>()));
+  components.push_back(
+      std::make_shared<IdleDetectionWorker>(settings->idleTimeout(), std::make_shared<AnalyticsTimer>()));
   components.push_back(std::make_shared<EventsFlushWorker>(settings));
-  components.push_back(std::make_shared<EnvironmentWatcher>(factory->createEnvironment(),
-                                                            std::make_shared<AnalyticsTimer>(),
-                                                            TimeSpan(settings->environmentCheckTimeout()),
-                                                            std::vector<std::string>{"os"}));
+  components.push_back(std::make_shared<EnvironmentWatcher>(
+      factory->createEnvironment(), std::make_shared<AnalyticsTimer>(), TimeSpan(settings->environmentCheckTimeout()),
+      std::vector<std::string>{"os"}));
   EventsBase::initialize(std::move(factory), std::move(settings), std::move(components));
 }
 

@@ -34,9 +34,9 @@ std::string RuntimeTrackingFactory::defaultServerUrl() { return BuildSettings::A
 
 std::shared_ptr<platform::http::IHttpTransport> RuntimeTrackingFactory::transport() {
   if (!transport_) {
-    transport_ = options_.transport ? options_.transport
-                                    : std::make_shared<platform::http::CurlHttpTransport>(
-                                          platform::Runtime::current().deferred());
+    transport_ = options_.transport
+                     ? options_.transport
+                     : std::make_shared<platform::http::CurlHttpTransport>(platform::Runtime::current().deferred());
   }
   return transport_;
 }

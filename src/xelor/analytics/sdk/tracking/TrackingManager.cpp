@@ -15,9 +15,7 @@ namespace zandle::xelor::analytics::sdk {
 
 namespace {
 
-PayloadValue textOrNull(const std::optional<std::string>& text) {
-  return text ? PayloadValue(*text) : PayloadValue();
-}
+PayloadValue textOrNull(const std::optional<std::string>& text) { return text ? PayloadValue(*text) : PayloadValue(); }
 
 std::string errorText(const std::exception_ptr& error) {
   try {
@@ -39,8 +37,8 @@ std::shared_ptr<TrackingManager> TrackingManager::create(std::shared_ptr<IEnviro
                                                          std::shared_ptr<const Settings> settings,
                                                          std::shared_ptr<utils::IDateClock> clock) {
   if (!clock) clock = utils::IDateClock::system();
-  std::shared_ptr<TrackingManager> manager(new TrackingManager(environment, persistentQueue, notImportantQueue,
-                                                               std::move(dispatcher), settings, clock));
+  std::shared_ptr<TrackingManager> manager(
+      new TrackingManager(environment, persistentQueue, notImportantQueue, std::move(dispatcher), settings, clock));
   auto mixed = std::make_shared<MixedQueue>(persistentQueue, notImportantQueue);
   manager->queueWorker_ = QueueWorker::create(mixed, std::move(eventSender), std::move(environment),
                                               std::move(settings), CHECK_CONNECTION_INTERVAL, std::move(clock));
@@ -156,8 +154,8 @@ TrackingManager::Action TrackingManager::endSession(OptionalPayload payload) {
   });
 }
 
-TrackingManager::Action TrackingManager::beginGamePlay(Text gamePlayId, std::string level, bool isReplay,
-                                                       Text gameMode, Text gameSubMode, OptionalPayload payload) {
+TrackingManager::Action TrackingManager::beginGamePlay(Text gamePlayId, std::string level, bool isReplay, Text gameMode,
+                                                       Text gameSubMode, OptionalPayload payload) {
   return defer([=, payload = std::move(payload)](TrackingManager& self) {
     const std::string id = isPresent(gamePlayId) ? *gamePlayId : platform::Guid::create();
     self.environment_->setGamePlayContext(std::make_shared<GamePlayContext>(id, gameMode, gameSubMode));

@@ -40,13 +40,11 @@ class TrackingManager final : public std::enable_shared_from_this<TrackingManage
   using Text = std::optional<std::string>;
 
   // The important queue comes first.
-  static std::shared_ptr<TrackingManager> create(std::shared_ptr<IEnvironment> environment,
-                                                 std::shared_ptr<IPersistentQueue> persistentQueue,
-                                                 std::shared_ptr<IPersistentQueue> notImportantQueue,
-                                                 std::shared_ptr<IEventSender> eventSender,
-                                                 std::shared_ptr<IDispatcher> dispatcher,
-                                                 std::shared_ptr<const Settings> settings,
-                                                 std::shared_ptr<utils::IDateClock> clock = utils::IDateClock::system());
+  static std::shared_ptr<TrackingManager> create(
+      std::shared_ptr<IEnvironment> environment, std::shared_ptr<IPersistentQueue> persistentQueue,
+      std::shared_ptr<IPersistentQueue> notImportantQueue, std::shared_ptr<IEventSender> eventSender,
+      std::shared_ptr<IDispatcher> dispatcher, std::shared_ptr<const Settings> settings,
+      std::shared_ptr<utils::IDateClock> clock = utils::IDateClock::system());
   TrackingManager(const TrackingManager&) = delete;
   TrackingManager& operator=(const TrackingManager&) = delete;
 
@@ -84,8 +82,7 @@ class TrackingManager final : public std::enable_shared_from_this<TrackingManage
   Action userGender(const Gender* gender, OptionalPayload payload = std::nullopt);
   Action userDateOfBirth(utils::Date dateOfBirth, OptionalPayload payload = std::nullopt);
   Action userLocation(std::string location, OptionalPayload payload = std::nullopt);
-  Action userLocationByGPS(double latitude, double longitude, double accuracy,
-                           OptionalPayload payload = std::nullopt);
+  Action userLocationByGPS(double latitude, double longitude, double accuracy, OptionalPayload payload = std::nullopt);
   Action userIdentity(std::shared_ptr<const UserIdentity> userIdentity, OptionalPayload payload = std::nullopt);
   Action ping(OptionalPayload payload = std::nullopt);
   Action error(std::string message, std::exception_ptr exception, OptionalPayload payload = std::nullopt);

@@ -17,7 +17,8 @@ namespace zandle::xelor::analytics::sdk {
 
 namespace {
 
-std::shared_ptr<IPersistentQueue> stack(std::shared_ptr<IPersistentQueue> base, const std::shared_ptr<IEnvironment>& env,
+std::shared_ptr<IPersistentQueue> stack(std::shared_ptr<IPersistentQueue> base,
+                                        const std::shared_ptr<IEnvironment>& env,
                                         const std::shared_ptr<const Settings>& settings) {
   std::shared_ptr<IPersistentQueue> validated = std::move(base);
   if (settings->validationOptions() == &ValidationOptions::Silent) {

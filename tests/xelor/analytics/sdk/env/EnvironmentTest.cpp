@@ -152,9 +152,14 @@ TEST(RuntimeDeviceInfo, DescribesThisMachineAndTheStage) {
   EXPECT_EQ(device.os().rfind("Linux ", 0), 0u);
   EXPECT_GT(device.os().size(), 6u);
   EXPECT_FALSE(device.playerVersion().empty());
-  for (const auto& [locale, code] : std::vector<std::pair<std::string, std::string>>{
-           {"en_US.UTF-8", "en"}, {"de_DE", "de"}, {"fr", "fr"}, {"C", ""}, {"POSIX", ""}, {"C.UTF-8", ""},
-           {"sr_RS@latin", "sr"}, {"", ""}})
+  for (const auto& [locale, code] : std::vector<std::pair<std::string, std::string>>{{"en_US.UTF-8", "en"},
+                                                                                     {"de_DE", "de"},
+                                                                                     {"fr", "fr"},
+                                                                                     {"C", ""},
+                                                                                     {"POSIX", ""},
+                                                                                     {"C.UTF-8", ""},
+                                                                                     {"sr_RS@latin", "sr"},
+                                                                                     {"", ""}})
     EXPECT_EQ(zandle::platform::RuntimeDeviceInfo::languageOf(locale), code) << locale;
 }
 

@@ -22,8 +22,8 @@ using Json = nlohmann::ordered_json;
 using zandle::test::names;
 using zandle::test::posted;
 
-const std::set<std::string> COMMON = {"UserId",    "DeviceId",    "AppVersion", "AppInstanceId",
-                                      "SessionId", "IsOffline",   "EventNumber", "GamePlayId"};
+const std::set<std::string> COMMON = {"UserId",    "DeviceId",  "AppVersion",  "AppInstanceId",
+                                      "SessionId", "IsOffline", "EventNumber", "GamePlayId"};
 
 // The payload's keys besides those every message carries.
 std::set<std::string> ownKeys(const Json& message) {

@@ -70,9 +70,9 @@ TEST_F(Tracking, TheFirstMessageCarriesTheCommonKeysInOrder) {
   EXPECT_EQ(message["hostId"], "host");
   EXPECT_EQ(message["SDK"], "Runtime.Analytics.SDK v.1.4.33.0");
   EXPECT_EQ(message["createTimeNumber"], zandle::test::RuntimeFollowingDateClock::START + 350);
-  EXPECT_EQ(message["eventTime"], zandle::xelor::analytics::utils::DateUtils::getTimeUtc(
-                                      zandle::xelor::analytics::utils::Date(std::chrono::milliseconds(
-                                          zandle::test::RuntimeFollowingDateClock::START + 350))));
+  EXPECT_EQ(message["eventTime"],
+            zandle::xelor::analytics::utils::DateUtils::getTimeUtc(zandle::xelor::analytics::utils::Date(
+                std::chrono::milliseconds(zandle::test::RuntimeFollowingDateClock::START + 350))));
   const Json& payload = message["payload"];
   std::vector<std::string> keys;
   for (const auto& [key, value] : payload.items()) keys.push_back(key);
@@ -266,7 +266,8 @@ TEST_F(Tracking, MessagesBuiltWhileOfflineSayIt) {
   environment_->setIsOffline(true);
   const auto messages = sent();
   EXPECT_EQ(messages[0]["payload"]["IsOffline"], false);
-  EXPECT_EQ(messages[1]["payload"]["IsOffline"], true) << "the flag of the moment the message is built, not of the call";
+  EXPECT_EQ(messages[1]["payload"]["IsOffline"], true)
+      << "the flag of the moment the message is built, not of the call";
 }
 
 TEST_F(Tracking, ActivityMovesTheLastEventTimeWithoutAMessage) {
