@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "platform/Diagnostics.h"
+#include "platform/audio/AudioDevices.h"
 
 namespace zandle::platform {
 namespace {
@@ -21,6 +22,7 @@ Runtime::Runtime(std::unique_ptr<IClock> clock, std::unique_ptr<IBackend> backen
 }
 
 Runtime::~Runtime() {
+  audio_.reset();
   if (opened_) backend_->close(*this);
   currentRuntime = nullptr;
 }
@@ -61,7 +63,15 @@ void Runtime::turn() {
   if (hooks_.drawScene) hooks_.drawScene();
   if (auto* canvas = backend_->overlayCanvas()) stage_->drawOverlay(*canvas);
   backend_->present(*this);
+  if (audio_) audio_->endOfTurn(now());
 }
+
+audio::IAudioDevice& Runtime::audio() {
+  if (!audio_) audio_ = audio::AudioDevices::clocked(*this);
+  return *audio_;
+}
+
+void Runtime::setAudioDevice(std::unique_ptr<audio::IAudioDevice> device) { audio_ = std::move(device); }
 
 int Runtime::run(long maxTurns) {
   try {

@@ -8,6 +8,7 @@
 #include "platform/DeferredQueue.h"
 #include "platform/NativeStage.h"
 #include "platform/Timer.h"
+#include "platform/audio/IAudioDevice.h"
 
 struct SDL_Renderer;
 
@@ -16,6 +17,7 @@ namespace zandle::platform {
 class Runtime;
 
 enum class TouchPhase { Began, Moved, Ended };
+enum class MouseCursor { Auto, Hand };
 
 // What turns the runtime's platform events into stage changes and input: a real window (SDL) or
 // nothing at all (headless).
@@ -31,6 +33,12 @@ class IBackend {
   virtual SDL_Renderer* renderer() { return nullptr; }
   virtual INativeCanvas* overlayCanvas() { return nullptr; }
   virtual void close(Runtime&) {}
+  // The pointer's look over the window; without a window it is only recorded.
+  virtual void setMouseCursor(MouseCursor cursor) { mouseCursor_ = cursor; }
+  MouseCursor mouseCursor() const { return mouseCursor_; }
+
+ private:
+  MouseCursor mouseCursor_ = MouseCursor::Auto;
 };
 
 // Hooks through which the display layer joins the turn without the platform knowing it.
@@ -66,6 +74,12 @@ class Runtime {
   IBackend& backend() { return *backend_; }
   FrameHooks& hooks() { return hooks_; }
   InputHandlers& input() { return input_; }
+  // The audio device: the one set, or else a clocked one made at first use.
+  audio::IAudioDevice& audio();
+  void setAudioDevice(std::unique_ptr<audio::IAudioDevice> device);
+  bool hasAudioDevice() const { return audio_ != nullptr; }
+  // Closes the device; the modules that played on it must have gone.
+  void closeAudio() { audio_.reset(); }
 
   // The folder of the executable, with a trailing "/". The baked assets lie in "data/" beside it
   // unless the assets root is set elsewhere.
@@ -78,7 +92,8 @@ class Runtime {
   void open();
 
   // One turn of the loop: poll input and window events; fire due timers; run deferred tasks; advance
-  // the animation clock; send the frame event; draw the display root, then the native overlay; present.
+  // the animation clock; send the frame event; draw the display root, then the native overlay; present;
+  // the audio step (a clocked device mixes for the time the clock moved).
   void turn();
 
   // Turns until quit is asked for (or `maxTurns` have run, when not negative). An exception from any
@@ -100,6 +115,7 @@ class Runtime {
   std::shared_ptr<NativeStage> stage_;
   FrameHooks hooks_;
   InputHandlers input_;
+  std::unique_ptr<audio::IAudioDevice> audio_;
   std::string programFolder_;
   std::string assetsRoot_;
   bool opened_ = false;

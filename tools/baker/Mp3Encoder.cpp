@@ -2,6 +2,7 @@
 
 #include <lame/lame.h>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 
@@ -20,7 +21,10 @@ std::vector<unsigned char> Mp3Encoder::encode(const std::vector<float>& samples,
   lame_set_mode(lame.get(), channels == 1 ? MONO : JOINT_STEREO);
   lame_set_brate(lame.get(), 128);
   lame_set_quality(lame.get(), 5);
-  lame_set_bWriteVbrTag(lame.get(), 0);
+  // The LAME tag tells the decoder the encoder's delay and padding, so both are trimmed and the
+  // music restarts without a gap; it holds nothing that varies between runs.
+  lame_set_bWriteVbrTag(lame.get(), 1);
+  lame_set_write_id3tag_automatic(lame.get(), 0);
   if (lame_init_params(lame.get()) < 0) {
     throw std::runtime_error("cannot set up the MP3 encoder");
   }
@@ -42,6 +46,14 @@ std::vector<unsigned char> Mp3Encoder::encode(const std::vector<float>& samples,
     throw std::runtime_error("MP3 encoding failed at the end");
   }
   out.resize(static_cast<std::size_t>(written + tail));
+  // The first frame was written as a placeholder for the tag; now that the totals are known it is
+  // filled in.
+  std::vector<unsigned char> tag(8192);
+  const std::size_t tagSize = lame_get_lametag_frame(lame.get(), tag.data(), tag.size());
+  if (tagSize == 0 || tagSize > out.size()) {
+    throw std::runtime_error("MP3 encoding gave no LAME tag");
+  }
+  std::copy(tag.begin(), tag.begin() + static_cast<std::ptrdiff_t>(tagSize), out.begin());
   return out;
 }
 

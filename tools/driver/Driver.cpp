@@ -1,14 +1,20 @@
 #include "tools/driver/Driver.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <limits>
 
 #include "app/AndroidApplicationStarter.h"
+#include "core/app/Application.h"
+#include "core/sounds/ISoundManager.h"
 #include "platform/Clock.h"
 #include "platform/Diagnostics.h"
 #include "platform/Runtime.h"
+#include "platform/audio/AudioDevices.h"
+#include "platform/audio/ClockedAudioDevice.h"
 #include "tools/driver/DriverBackend.h"
 
 namespace zandle::tools::driver {
@@ -87,6 +93,19 @@ int Driver::execute(const std::vector<ScriptCommand>& script) {
   backend_ = backend.get();
   runtime_ = std::make_unique<platform::Runtime>(std::move(clock), std::move(backend));
   if (options_.assets) runtime_->setAssetsRoot(absolutePath(*options_.assets));
+  if (options_.realClock) {
+    runtime_->setAudioDevice(platform::audio::AudioDevices::soundCardOrClock(*runtime_));
+  } else {
+    runtime_->setAudioDevice(platform::audio::AudioDevices::clocked(*runtime_));
+  }
+  if (options_.audioOut) {
+    auto* clocked = dynamic_cast<platform::audio::ClockedAudioDevice*>(&runtime_->audio());
+    if (!clocked) {
+      writeLine("audio: --audio-out writes only the mix on the clock; the sound card plays this one");
+    } else if (!clocked->writeTo(*options_.audioOut)) {
+      return fail(EXIT_USAGE, "cannot write the audio file " + *options_.audioOut);
+    }
+  }
 
   std::shared_ptr<app::AndroidApplicationStarter> starter;
   try {
@@ -106,6 +125,7 @@ int Driver::execute(const std::vector<ScriptCommand>& script) {
       if (!backend_->saveScreenshot(*options_.screenshot, error)) fail(EXIT_COMMAND_FAILED, error);
     }
     starter->shutdown();
+    writeAudioSummary();
   } catch (const std::exception& error) {
     fail(EXIT_RAISED, std::string("the application raised: ") + error.what());
   }
@@ -115,6 +135,26 @@ int Driver::execute(const std::vector<ScriptCommand>& script) {
   backend_ = nullptr;
   manualClock_ = nullptr;
   return status_;
+}
+
+void Driver::writeAudioSummary() {
+  auto& device = runtime_->audio();
+  double seconds = 0;
+  float peak = 0;
+  if (auto* clocked = dynamic_cast<platform::audio::ClockedAudioDevice*>(&device)) {
+    clocked->closeOutput();
+    seconds = clocked->secondsMixed();
+    peak = clocked->peakMixed();
+  } else {
+    const auto meter = device.mixer().meter();
+    seconds = static_cast<double>(meter.framesMixed) / platform::audio::Mixer::RATE;
+    peak = meter.peak;
+  }
+  char line[96];
+  const double dbfs =
+      peak > 0 ? 20.0 * std::log10(static_cast<double>(peak)) : -std::numeric_limits<double>::infinity();
+  std::snprintf(line, sizeof line, "audio: %.3f s mixed, peak %.1f dBFS", seconds, dbfs);
+  writeLine(line);
 }
 
 bool Driver::frame() {
@@ -197,6 +237,15 @@ int Driver::runCommand(const ScriptCommand& command) {
     case Kind::Shot: {
       std::string error;
       if (!backend_->saveScreenshot(command.path, error)) fail(EXIT_COMMAND_FAILED, error);
+      break;
+    }
+    case Kind::Sound: {
+      // As the game plays a sound: through the context's sound manager, then one frame.
+      const auto& context = core::app::Application::context();
+      const auto sounds = context ? context->getRealization<core::sounds::ISoundManager>() : nullptr;
+      const auto channel = sounds ? sounds->playSound(command.path) : nullptr;
+      frame();
+      writeLine(std::string("sound ") + command.path + (channel ? ": a channel plays" : ": no channel"));
       break;
     }
     case Kind::Quit:

@@ -40,6 +40,8 @@ class Driver {
   bool frame();
   bool framesFor(double milliseconds);
   void writeLine(const std::string& line);
+  // The last line: the seconds mixed and the peak.
+  void writeAudioSummary();
   int fail(int code, const std::string& why);
 
   DriverOptions options_;

@@ -44,6 +44,8 @@ DriverOptions DriverOptions::parse(const std::vector<std::string>& arguments) {
       options.screenshot = value();
     } else if (option == "--log") {
       options.log = value();
+    } else if (option == "--audio-out") {
+      options.audioOut = value();
     } else if (option == "--help" || option == "-h") {
       options.help = true;
     } else {

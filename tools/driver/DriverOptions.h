@@ -16,16 +16,17 @@ class UsageError : public std::runtime_error {
 struct DriverOptions {
   static constexpr const char* USAGE =
       "usage: zandle-driver [--assets DIR] [--size WxH] [--data DIR] [--real-clock] [--frames N]\n"
-      "                     [--script FILE] [--screenshot PATH] [--log PATH]\n"
+      "                     [--script FILE] [--screenshot PATH] [--log PATH] [--audio-out PATH]\n"
       "  --assets DIR       the baked assets root (default: data/ beside the executable)\n"
       "  --size WxH         the stage in pixels (default 682x1024)\n"
       "  --data DIR         where the local stores are kept (in DIR/zandle/)\n"
-      "  --real-clock       the real clock at 60 frames a second (default: a manual clock,\n"
-      "                     1000/60 ms a frame)\n"
+      "  --real-clock       the real clock at 60 frames a second and the sound card (default: a\n"
+      "                     manual clock, 1000/60 ms a frame, and the mix on that clock)\n"
       "  --frames N         frames to run after start, before the script (default 0)\n"
       "  --script FILE      commands to replay, one a line (see tools/driver/README.md)\n"
       "  --screenshot PATH  a PNG of the last frame, written at the end\n"
       "  --log PATH         the application's trace lines and one line per command\n"
+      "  --audio-out PATH   the mix on the clock as a 16-bit stereo WAV file\n"
       "exit codes: 0 the script ran to its end; 1 the application raised an error; 2 bad options or\n"
       "script; 3 a command failed (a screenshot could not be written); 4 interrupted by a signal\n";
 
@@ -38,6 +39,7 @@ struct DriverOptions {
   std::optional<std::string> script;
   std::optional<std::string> screenshot;
   std::optional<std::string> log;
+  std::optional<std::string> audioOut;
   bool help = false;
 
   // The arguments after the program's name; throws `UsageError`.

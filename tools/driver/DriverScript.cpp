@@ -23,7 +23,7 @@ constexpr Syntax SYNTAX[] = {
     {"up", ScriptCommand::Kind::Up, "xy"},           {"tap", ScriptCommand::Kind::Tap, "xy"},
     {"key", ScriptCommand::Kind::Key, "key"},        {"deactivate", ScriptCommand::Kind::Deactivate, ""},
     {"activate", ScriptCommand::Kind::Activate, ""}, {"shot", ScriptCommand::Kind::Shot, "path"},
-    {"quit", ScriptCommand::Kind::Quit, ""},
+    {"quit", ScriptCommand::Kind::Quit, ""},         {"sound", ScriptCommand::Kind::Sound, "path"},
 };
 
 bool parseNumber(const std::string& text, double& value) {

@@ -8,7 +8,7 @@ namespace zandle::tools::driver {
 
 // One line of a driver script. Coordinates are stage pixels.
 struct ScriptCommand {
-  enum class Kind { Wait, Frames, Down, Move, Up, Tap, Key, Deactivate, Activate, Shot, Quit };
+  enum class Kind { Wait, Frames, Down, Move, Up, Tap, Key, Deactivate, Activate, Shot, Quit, Sound };
 
   Kind kind;
   double x = 0, y = 0;
@@ -16,7 +16,7 @@ struct ScriptCommand {
   double amount = 0;
   // The key's code for `key`.
   int keyCode = 0;
-  // The path for `shot`.
+  // The path for `shot`, the sound's id for `sound`.
   std::string path;
   int line = 0;
   std::string source;

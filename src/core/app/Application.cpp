@@ -7,6 +7,7 @@
 #include "core/common/ErrorLog.h"
 #include "core/common/Logger.h"
 #include "core/modules/events/ApplicationContextEvent.h"
+#include "core/panels/IPanelManager.h"
 #include "platform/Diagnostics.h"
 #include "platform/Runtime.h"
 
@@ -117,8 +118,19 @@ void Application::handlePreloadComplete() {
   preloadComplete_.reset();
   manager->destroy();
   Logger::log("--- Game instance creation started ---");
-  if (auto preloaderView = manager->getView()) nativeStage()->removeChild(preloaderView);
+  // The loading screen goes before the game is made: nothing of it outlives preloading.
+  if (auto preloaderView = manager->getView()) {
+    nativeStage()->removeChild(preloaderView);
+    preloaderView->destroy();
+  }
   _preloaderManager.reset();
+
+  // The screen layers exist before the game opens its first screen.
+  if (auto panels = staticContext()->getRealization<panels::IPanelManager>()) {
+    panels->setDisplayContainer(staticView()->sceneView(), staticView()->stageWidth(), staticView()->stageHeight());
+  } else {
+    ErrorLog::add("No panel manager to place the screen layers on");
+  }
 
   util::Dictionary parameters;
   parameters.put(GAME_PARAM_APPCONTEXT, staticContext());

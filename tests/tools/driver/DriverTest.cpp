@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -48,8 +49,9 @@ class DriverRun : public ::testing::Test {
 }  // namespace
 
 TEST(DriverOptions, ParsesEveryOptionAndRejectsMistakes) {
-  const auto options = DriverOptions::parse({"--assets", "a", "--size", "720x1280", "--data", "d", "--real-clock",
-                                             "--frames", "60", "--script", "s", "--screenshot", "p.png", "--log", "l"});
+  const auto options =
+      DriverOptions::parse({"--assets", "a", "--size", "720x1280", "--data", "d", "--real-clock", "--frames", "60",
+                            "--script", "s", "--screenshot", "p.png", "--log", "l", "--audio-out", "mix.wav"});
   EXPECT_EQ(options.assets, "a");
   EXPECT_EQ(options.width, 720);
   EXPECT_EQ(options.height, 1280);
@@ -59,6 +61,7 @@ TEST(DriverOptions, ParsesEveryOptionAndRejectsMistakes) {
   EXPECT_EQ(options.script, "s");
   EXPECT_EQ(options.screenshot, "p.png");
   EXPECT_EQ(options.log, "l");
+  EXPECT_EQ(options.audioOut, "mix.wav");
 
   const auto defaults = DriverOptions::parse({});
   EXPECT_EQ(defaults.width, 682);
@@ -75,10 +78,10 @@ TEST(DriverOptions, ParsesEveryOptionAndRejectsMistakes) {
 TEST(DriverScript, ParsesEachCommand) {
   const auto commands = parse(
       "# a comment\n\nwait 250\nframes 3\ndown 10 20\nmove 11.5 21\nup 12 22\ntap 5 6\nkey Escape\n"
-      "deactivate\nactivate\nshot a.png\r\nquit\n");
+      "deactivate\nactivate\nshot a.png\r\nquit\nsound buttonClick\n");
   using Kind = ScriptCommand::Kind;
-  const std::vector<Kind> kinds = {Kind::Wait, Kind::Frames,     Kind::Down,     Kind::Move, Kind::Up,  Kind::Tap,
-                                   Kind::Key,  Kind::Deactivate, Kind::Activate, Kind::Shot, Kind::Quit};
+  const std::vector<Kind> kinds = {Kind::Wait, Kind::Frames,     Kind::Down,     Kind::Move, Kind::Up,   Kind::Tap,
+                                   Kind::Key,  Kind::Deactivate, Kind::Activate, Kind::Shot, Kind::Quit, Kind::Sound};
   ASSERT_EQ(commands.size(), kinds.size());
   for (std::size_t i = 0; i < kinds.size(); ++i) EXPECT_EQ(commands[i].kind, kinds[i]) << i;
   EXPECT_EQ(commands[0].amount, 250);
@@ -89,11 +92,12 @@ TEST(DriverScript, ParsesEachCommand) {
   EXPECT_EQ(commands[6].keyCode, SDLK_ESCAPE);
   EXPECT_EQ(commands[9].path, "a.png");
   EXPECT_EQ(commands[9].source, "shot a.png");
+  EXPECT_EQ(commands[11].path, "buttonClick");
 }
 
 TEST(DriverScript, RejectsMalformedLinesNamingThem) {
   const std::vector<std::string> bad = {"jump 1 2",  "wait",     "wait -5",       "wait soon", "frames 1.5", "tap 1",
-                                        "tap 1 2 3", "down x 2", "key NoSuchKey", "quit now",  "shot"};
+                                        "tap 1 2 3", "down x 2", "key NoSuchKey", "quit now",  "shot",       "sound"};
   for (const auto& line : bad) {
     try {
       parse("frames 1\n" + line + "\n");
@@ -125,6 +129,24 @@ TEST_F(DriverRun, RunsTheScriptLogsEachCommandAndWritesScreenshots) {
   }
 }
 
+TEST_F(DriverRun, PlaysSoundsByIdAndWritesTheClockedMix) {
+  const auto wav = dir_ / "mix.wav";
+  const int code = runDriver("--frames 30 --script " + (dir_ / "script.txt").string() + " --log " +
+                                 (dir_ / "log.txt").string() + " --audio-out " + wav.string(),
+                             "sound buttonClick\nwait 1000\n");
+  ASSERT_EQ(code, 0) << readFile(dir_ / "stderr.txt");
+  const std::string log = readFile(dir_ / "log.txt");
+  EXPECT_EQ(log.rfind("Audio: clocked device", 0), 0u) << log;
+  EXPECT_TRUE(log.find("sound buttonClick: a channel plays\n") != std::string::npos ||
+              log.find("sound buttonClick: no channel\n") != std::string::npos)
+      << log;
+  // 30 frames, one for the sound and 60 for the wait: 91 frames of 1000/60 ms.
+  EXPECT_NE(log.find("audio: 1.517 s mixed, peak "), std::string::npos) << log;
+  EXPECT_EQ(log.back(), '\n');
+  EXPECT_EQ(log.substr(log.rfind("audio: ")).find(" dBFS\n"), log.substr(log.rfind("audio: ")).size() - 6);
+  EXPECT_EQ(fs::file_size(wav), 44u + 4u * 66885u);
+}
+
 TEST_F(DriverRun, ExitsNonZeroWithTheReason) {
   EXPECT_EQ(runDriver("--script " + (dir_ / "script.txt").string(), "frames 1\nfly 2\n"), 2);
   EXPECT_NE(readFile(dir_ / "stderr.txt").find("script.txt:2: unknown command"), std::string::npos);
@@ -149,4 +171,80 @@ TEST_F(DriverRun, LocalisationLoadsTheShippedTextsAtStartUp) {
   EXPECT_NE(initialized, std::string::npos) << log;
   EXPECT_GT(initialized, missing);
   EXPECT_EQ(log.find("Module LocalizationModule initialized with errors"), std::string::npos);
+}
+
+namespace {
+
+// One pixel of a picture file as 0xRRGGBB.
+unsigned pixelOf(SDL_Surface* picture, int x, int y) {
+  Uint8 r = 0, g = 0, b = 0;
+  const auto* row = static_cast<const Uint8*>(picture->pixels) + y * picture->pitch;
+  SDL_GetRGB(*reinterpret_cast<const Uint32*>(row + x * picture->format->BytesPerPixel), picture->format, &r, &g, &b);
+  return (unsigned(r) << 16) | (unsigned(g) << 8) | b;
+}
+
+enum class Screen { Black, Splash, Loading, Other };
+
+// At 1080x1920: the splash is white at the corner; the loading screen is the blue background with the
+// bar's filled part orange at its left end and the cover dark at its right end.
+Screen screenOf(SDL_Surface* picture) {
+  const unsigned corner = pixelOf(picture, 10, 10), barLeft = pixelOf(picture, 150, 1100),
+                 barRight = pixelOf(picture, 930, 1100);
+  const auto r = [](unsigned c) { return int(c >> 16); };
+  const auto g = [](unsigned c) { return int((c >> 8) & 255); };
+  const auto b = [](unsigned c) { return int(c & 255); };
+  if (corner == 0 && barLeft == 0) return Screen::Black;
+  if (r(corner) > 200 && g(corner) > 200 && b(corner) > 200) return Screen::Splash;
+  if (b(corner) > r(corner) + 40 && r(barLeft) > 200 && b(barLeft) < 160 && r(barRight) < 80 &&
+      b(barRight) > r(barRight))
+    return Screen::Loading;
+  return Screen::Other;
+}
+
+}  // namespace
+
+// Every frame from the start: the splash with the maker's mark, then the loading screen, then the game.
+TEST_F(DriverRun, StartShowsTheSplashThenTheLoadingScreenThenTheGame) {
+  std::string script;
+  const int frames = 45;
+  for (int i = 1; i <= frames; ++i)
+    script += "frames 1\nshot " + (dir_ / ("f" + std::to_string(i) + ".png")).string() + "\n";
+  ASSERT_EQ(runDriver("--size 1080x1920 --script " + (dir_ / "script.txt").string(), script), 0)
+      << readFile(dir_ / "stderr.txt");
+  std::vector<Screen> screens;
+  bool markSeen = false;
+  for (int i = 1; i <= frames; ++i) {
+    SDL_Surface* picture = IMG_Load((dir_ / ("f" + std::to_string(i) + ".png")).c_str());
+    ASSERT_NE(picture, nullptr) << i;
+    screens.push_back(screenOf(picture));
+    // The maker's mark fades in and out in the middle of the white.
+    if (screens.back() == Screen::Splash) markSeen = markSeen || pixelOf(picture, 540, 960) != pixelOf(picture, 10, 10);
+    SDL_FreeSurface(picture);
+  }
+  const auto first = [&](Screen screen) { return std::find(screens.begin(), screens.end(), screen) - screens.begin(); };
+  const auto splash = first(Screen::Splash), loading = first(Screen::Loading);
+  ASSERT_LT(splash, frames);
+  ASSERT_LT(loading, frames);
+  EXPECT_LT(splash, loading);
+  EXPECT_TRUE(markSeen);
+  const auto game = std::find(screens.begin() + loading, screens.end(), Screen::Black) - screens.begin();
+  ASSERT_LT(game, frames);
+  EXPECT_EQ(std::count(screens.begin() + game, screens.end(), Screen::Black), frames - game);
+  EXPECT_EQ(std::count(screens.begin(), screens.end(), Screen::Other), 0);
+}
+
+// A packaged file taken away: the run ends with the file named, exit code 1.
+TEST_F(DriverRun, AMissingPackagedFileEndsTheRunNamingIt) {
+  const fs::path from = ZANDLE_TEST_ASSETS_DIR;
+  for (const char* folder :
+       {"assets/config", "assets/data", "assetsPlatformSpecific/config", "assetsPlatformSpecific/textures/1x"}) {
+    fs::create_directories(dir_ / "tree" / folder);
+    fs::copy(from / folder, dir_ / "tree" / folder, fs::copy_options::recursive);
+  }
+  fs::remove(dir_ / "tree/assets/config/settings.xml");
+  EXPECT_EQ(runDriver("--assets " + (dir_ / "tree").string() + " --frames 120 --log " + (dir_ / "log.txt").string()),
+            1);
+  const std::string log = readFile(dir_ / "log.txt");
+  EXPECT_NE(log.find("Preloading failed: assets/config/settings.xml"), std::string::npos) << log;
+  EXPECT_EQ(log.find("--- Game instance creation started ---"), std::string::npos);
 }
