@@ -1,92 +1,108 @@
-// What a page view costs the game's frame (the call: capture and hand-off) against what it costs the
-// dispatcher later (building the message and queueing it), in the same run.
 #include <benchmark/benchmark.h>
+#include <stdlib.h>
 
+#include <chrono>
+#include <filesystem>
 #include <memory>
+#include <string>
+#include <thread>
 
-#include "platform/Clock.h"
-#include "platform/HeadlessBackend.h"
-#include "platform/Runtime.h"
-#include "platform/http/IHttpTransport.h"
-#include "platform/store/InMemoryLocalStore.h"
-#include "xelor/analytics/sdk/dispatch/BackgroundWorker.h"
-#include "xelor/analytics/sdk/env/RuntimeEnvironment.h"
-#include "xelor/analytics/sdk/net/HttpEventSender.h"
-#include "xelor/analytics/sdk/queue/MemoryQueue.h"
+#include "platform/Diagnostics.h"
+#include "platform/http/CurlHttpTransport.h"
+#include "support/TestRuntime.h"
+#include "support/collector/TestCollector.h"
+#include "xelor/analytics/sdk/DeliveryFakes.h"
+#include "xelor/analytics/sdk/net/WorkerHarness.h"
+#include "xelor/analytics/sdk/queue/PersistentQueue.h"
 #include "xelor/analytics/sdk/storage/RuntimeFileSystem.h"
-#include "xelor/analytics/sdk/tracking/TrackingManager.h"
+
+using namespace zandle;
+using namespace zandle::xelor::analytics::sdk;
 
 namespace {
 
-using namespace zandle::xelor::analytics::sdk;
-
-class SilentTransport final : public zandle::platform::http::IHttpTransport {
- public:
-  void send(zandle::platform::http::HttpRequest, std::weak_ptr<const void>, Callback) override {}
+struct Quiet {
+  Quiet() {
+    platform::Diagnostics::setSink([](std::string_view) {});
+  }
+  ~Quiet() { platform::Diagnostics::resetSink(); }
 };
 
-struct Client {
-  Client() {
-    auto clock = std::make_unique<zandle::platform::ManualClock>();
-    manual = clock.get();
-    runtime = std::make_unique<zandle::platform::Runtime>(
-        std::move(clock), std::make_unique<zandle::platform::HeadlessBackend>(682, 1024));
-    auto store = std::make_shared<zandle::platform::store::InMemoryLocalStore>();
-    auto environment = std::make_shared<RuntimeEnvironment>(
-        std::make_shared<SessionInfo>("v 1.0.0.0", "app", "host", "session"),
-        std::make_shared<RuntimeFileSystem>("AnalyticsEvents", [store](const std::string&) { return store; }),
-        InputState::Mouse());
-    worker = BackgroundWorker::create();
-    manager =
-        TrackingManager::create(environment, important, std::make_shared<MemoryQueue>(),
-                                HttpEventSender::create("http://127.0.0.1:1/", std::make_shared<SilentTransport>()),
-                                worker, Settings::Default());
+struct Folder {
+  Folder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "zandle-bench-XXXXXX").string();
+    path = mkdtemp(pattern.data());
   }
-  // One dispatcher tick, with the clock held still so that every waiting call runs in it.
-  void tick() {
-    manual->advance(100);
-    runtime->turn();
-  }
-  void drain() {
-    while (important->count() > 0) important->dequeue();
-  }
-
-  zandle::platform::ManualClock* manual;
-  std::unique_ptr<zandle::platform::Runtime> runtime;
-  std::shared_ptr<MemoryQueue> important = std::make_shared<MemoryQueue>();
-  std::shared_ptr<BackgroundWorker> worker;
-  std::shared_ptr<TrackingManager> manager;
+  ~Folder() { std::filesystem::remove_all(path); }
+  std::filesystem::path path;
 };
 
-constexpr int BATCH = 1000;
-
-void BM_PageViewCall(benchmark::State& state) {
-  Client client;
+// The main thread's part of a flush that starts a batch of twenty: hand-out, stamping, the document and
+// the hand-over to the delivery thread. The request goes to a closed port; its answer is waited for
+// outside the timing.
+void BM_FlushStartingABatchOfTwenty(benchmark::State& state) {
+  Quiet quiet;
+  test::TestRuntime runtime;
+  auto transport = std::make_shared<platform::http::CurlHttpTransport>(runtime.runtime().deferred());
+  test::WorkerHarness harness(runtime, transport, nullptr, "http://127.0.0.1:9/");
+  harness.flushTimer->stop();
+  harness.enqueue(0, 20);
   for (auto _ : state) {
-    for (int i = 0; i < BATCH; ++i) benchmark::DoNotOptimize(client.manager->pageView("GoalsPage"));
+    harness.worker->sendEvents();
     state.PauseTiming();
-    client.tick();
-    client.drain();
+    while (harness.worker->isWaiting()) {
+      runtime.turn();
+      std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    harness.environment->offline = false;
     state.ResumeTiming();
   }
-  state.SetItemsProcessed(state.iterations() * BATCH);
 }
-BENCHMARK(BM_PageViewCall);
+BENCHMARK(BM_FlushStartingABatchOfTwenty)->Unit(benchmark::kMicrosecond);
 
-void BM_PageViewBuildAndQueue(benchmark::State& state) {
-  Client client;
+// One turn of the loop, idle (arg 0) and while a batch is out at a collector that holds it (arg 1).
+void BM_TurnWhileABatchIsOut(benchmark::State& state) {
+  Quiet quiet;
+  test::TestRuntime runtime;
+  test::TestCollector::Options options;
+  options.tls = false;
+  test::TestCollector collector(options);
+  collector.setDefaultAnswer(test::CollectorAnswer::hang());
+  auto transport = std::make_shared<platform::http::CurlHttpTransport>(runtime.runtime().deferred());
+  test::WorkerHarness harness(runtime, transport, nullptr, collector.baseUrl());
+  harness.flushTimer->stop();
+  if (state.range(0) == 1) {
+    harness.enqueue(0, 20);
+    harness.worker->sendEvents();
+    collector.waitForRequests(1, std::chrono::seconds(5));
+  }
+  for (auto _ : state) runtime.turn();
+  collector.release();
+  transport->shutdown();
+}
+BENCHMARK(BM_TurnWhileABatchIsOut)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// Persistence on: the commit of a delivered batch of twenty (one write) against the removal of one.
+void BM_RemoveFromTheStoredQueue(benchmark::State& state) {
+  Quiet quiet;
+  Folder folder;
+  auto fileSystem =
+      std::make_shared<RuntimeFileSystem>("AnalyticsEvents", RuntimeFileSystem::registryOpener(folder.path.string()));
+  PersistentQueue queue(fileSystem);
+  const int count = static_cast<int>(state.range(0));
+  int next = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    for (int i = 0; i < BATCH; ++i) client.manager->pageView("GoalsPage");
+    std::vector<IPersistentQueue::Message> batch;
+    for (int i = 0; i < count; ++i) {
+      batch.push_back(test::makeMessage(next++));
+      queue.enqueue(batch.back());
+    }
     state.ResumeTiming();
-    client.tick();
-    state.PauseTiming();
-    client.drain();
-    state.ResumeTiming();
+    queue.removeMessages(batch);
   }
-  state.SetItemsProcessed(state.iterations() * BATCH);
 }
-BENCHMARK(BM_PageViewBuildAndQueue);
+BENCHMARK(BM_RemoveFromTheStoredQueue)->Arg(1)->Arg(20)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

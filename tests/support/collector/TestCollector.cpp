@@ -135,6 +135,10 @@ void TestCollector::start() {
   }
   if (!server_->is_valid()) throw std::runtime_error("the collector's server could not be set up");
   server_->set_keep_alive_timeout(2);
+  // Headers and body go in separate writes; without this each answer waits for a delayed ACK.
+  server_->set_tcp_nodelay(true);
+  // One request per connection: an idle kept-alive connection would hold up going offline.
+  server_->set_keep_alive_max_count(1);
   server_->set_read_timeout(5, 0);
   server_->set_write_timeout(5, 0);
   auto handler = [this](const httplib::Request& request, httplib::Response& response) {

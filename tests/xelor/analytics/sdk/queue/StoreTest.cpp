@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/store/InMemoryLocalStore.h"
+#include "platform/store/LocalStoreError.h"
 #include "platform/store/LocalStoreRegistry.h"
 #include "platform/store/SqliteLocalStore.h"
 #include "support/LogCapture.h"
@@ -138,6 +140,45 @@ TEST_F(AnalyticsStoreTest, FailedLoadStartsEmptyWithItsTrace) {
   PersistentQueue queue(std::make_shared<Failing>());
   EXPECT_EQ(queue.count(), 0);
   EXPECT_EQ(log.lines(), std::vector<std::string>{"PersistentQueue => initialization error:: unreadable"});
+}
+
+// A store whose flushes answer as told: pending (the disk is full) or failing.
+class FlushScriptedStore final : public platform::store::ILocalStore {
+ public:
+  explicit FlushScriptedStore(bool fail) : fail_(fail) {}
+  const Value* getValue(const std::string& key) const override { return inner_.getValue(key); }
+  void setValue(const std::string& key, Value value) override { inner_.setValue(key, std::move(value)); }
+  void removeValue(const std::string& key) override { inner_.removeValue(key); }
+  std::vector<std::string> keys() const override { return inner_.keys(); }
+  platform::store::FlushStatus flush() override {
+    if (fail_) throw platform::store::LocalStoreError("the device is gone");
+    return platform::store::FlushStatus::PENDING;
+  }
+  platform::store::FlushStatus clear() override { return inner_.clear(); }
+  void beginBatch() override {}
+  platform::store::FlushStatus endBatch(bool) override { return platform::store::FlushStatus::FLUSHED; }
+
+ private:
+  bool fail_;
+  platform::store::InMemoryLocalStore inner_;
+};
+
+TEST(RuntimeFileSystem, PendingFirstFlushKeepsTheStoreAndAFailingOneFallsBackToMemory) {
+  test::LogCapture log;
+  std::shared_ptr<FlushScriptedStore> pending = std::make_shared<FlushScriptedStore>(false);
+  RuntimeFileSystem onPending("AnalyticsEvents", [&](const std::string&) { return pending; });
+  EXPECT_FALSE(onPending.isInMemory());
+  onPending.saveData("UserId", "u");
+  EXPECT_NE(pending->getValue("UserId"), nullptr);
+  EXPECT_TRUE(log.lines().empty());
+
+  auto failing = std::make_shared<FlushScriptedStore>(true);
+  RuntimeFileSystem onFailing("AnalyticsEvents", [&](const std::string&) { return failing; });
+  EXPECT_TRUE(onFailing.isInMemory());
+  onFailing.saveData("UserId", "u");
+  EXPECT_EQ(failing->getValue("UserId"), nullptr);
+  EXPECT_EQ(onFailing.loadData("UserId"), IFileSystem::Value("u"));
+  EXPECT_EQ(log.lines().size(), 1u);
 }
 
 // The environment, the queue and the log share one store: each sees the others' writes.
