@@ -34,6 +34,11 @@ class DisplayObject : public platform::EventDispatcher, public ITweenable {
   // Radians; positive turns clockwise on screen about the object's origin.
   double rotation() const { return rotation_; }
   void setRotation(double value) { rotation_ = value; }
+  // The point of the object's own space that lands on its position; scale and rotation turn about it.
+  double pivotX() const { return pivotX_; }
+  void setPivotX(double value) { pivotX_ = value; }
+  double pivotY() const { return pivotY_; }
+  void setPivotY(double value) { pivotY_ = value; }
   double alpha() const { return alpha_; }
   void setAlpha(double value);
   bool visible() const { return visible_; }
@@ -57,7 +62,14 @@ class DisplayObject : public platform::EventDispatcher, public ITweenable {
   // Bounds in the space of `targetSpace` (nothing: the stage's space).
   virtual Rectangle getBounds(const DisplayObject* targetSpace);
   // From this object's space into the parent's.
-  Matrix transformationMatrix() const { return Matrix::of(x_, y_, scaleX_, scaleY_, rotation_); }
+  Matrix transformationMatrix() const {
+    Matrix m = Matrix::of(x_, y_, scaleX_, scaleY_, rotation_);
+    if (pivotX_ != 0 || pivotY_ != 0) {
+      m.tx -= m.a * pivotX_ + m.c * pivotY_;
+      m.ty -= m.b * pivotX_ + m.d * pivotY_;
+    }
+    return m;
+  }
   Matrix getTransformationMatrix(const DisplayObject* targetSpace) const;
   Point localToGlobal(const Point& local) const;
   Point globalToLocal(const Point& global) const;
@@ -96,7 +108,7 @@ class DisplayObject : public platform::EventDispatcher, public ITweenable {
 
  private:
   friend class Sprite;
-  double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;
+  double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1, pivotX_ = 0, pivotY_ = 0;
   bool visible_ = true, touchable_ = true, disposed_ = false;
   std::string name_;
   Sprite* parent_ = nullptr;

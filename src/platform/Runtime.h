@@ -17,6 +17,7 @@ namespace zandle::platform {
 class Runtime;
 
 enum class TouchPhase { Began, Moved, Ended };
+enum class MouseCursor { Auto, Hand };
 
 // What turns the runtime's platform events into stage changes and input: a real window (SDL) or
 // nothing at all (headless).
@@ -32,6 +33,12 @@ class IBackend {
   virtual SDL_Renderer* renderer() { return nullptr; }
   virtual INativeCanvas* overlayCanvas() { return nullptr; }
   virtual void close(Runtime&) {}
+  // The pointer's look over the window; without a window it is only recorded.
+  virtual void setMouseCursor(MouseCursor cursor) { mouseCursor_ = cursor; }
+  MouseCursor mouseCursor() const { return mouseCursor_; }
+
+ private:
+  MouseCursor mouseCursor_ = MouseCursor::Auto;
 };
 
 // Hooks through which the display layer joins the turn without the platform knowing it.

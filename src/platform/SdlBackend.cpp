@@ -8,6 +8,7 @@ namespace zandle::platform {
 
 SdlBackend::~SdlBackend() {
   canvas_.reset();
+  if (handCursor_) SDL_FreeCursor(handCursor_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
 }
@@ -135,11 +136,27 @@ void SdlBackend::waitForNextFrame(Runtime&) {
 
 void SdlBackend::close(Runtime&) {
   canvas_.reset();
+  if (handCursor_) {
+    SDL_SetCursor(SDL_GetDefaultCursor());
+    SDL_FreeCursor(handCursor_);
+    handCursor_ = nullptr;
+  }
   if (renderer_) SDL_DestroyRenderer(renderer_);
   renderer_ = nullptr;
   if (window_) SDL_DestroyWindow(window_);
   window_ = nullptr;
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void SdlBackend::setMouseCursor(MouseCursor cursor) {
+  IBackend::setMouseCursor(cursor);
+  if (!window_) return;
+  if (cursor == MouseCursor::Hand) {
+    if (!handCursor_) handCursor_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+    if (handCursor_) SDL_SetCursor(handCursor_);
+  } else {
+    SDL_SetCursor(SDL_GetDefaultCursor());
+  }
 }
 
 }  // namespace zandle::platform

@@ -25,11 +25,13 @@ class SdlBackend : public IBackend {
   SDL_Renderer* renderer() override { return renderer_; }
   INativeCanvas* overlayCanvas() override { return canvas_.get(); }
   void close(Runtime& runtime) override;
+  void setMouseCursor(MouseCursor cursor) override;
 
  private:
   void handleWindowEvent(Runtime& runtime, const SDL_WindowEvent& event);
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
+  SDL_Cursor* handCursor_ = nullptr;
   std::unique_ptr<SdlNativeCanvas> canvas_;
   bool vsync_ = false;
   bool mouseDown_ = false;

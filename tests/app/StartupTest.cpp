@@ -8,6 +8,7 @@
 #include "core/app/Application.h"
 #include "core/common/ErrorLog.h"
 #include "core/eventbus/ITovEventBus.h"
+#include "core/panels/PanelManager.h"
 #include "game/Game.h"
 #include "platform/Diagnostics.h"
 #include "support/TestRuntime.h"
@@ -59,6 +60,14 @@ TEST(Startup, RunsFromTheRootObjectToTheRunningGame) {
     const auto started = std::find(trace.begin(), trace.end(), "4: Log :  --- Game is starting now ---");
     ASSERT_NE(started, trace.end());
     EXPECT_LT(std::find(trace.begin(), trace.end(), "All modules already initialized"), started);
+
+    // The screen layers lie on the display root, in order, before the game is made.
+    auto panels = std::dynamic_pointer_cast<core::panels::PanelManager>(
+        core::app::Application::context()->getRealization<core::panels::IPanelManager>());
+    ASSERT_NE(panels, nullptr);
+    const auto root = core::app::Application::view()->sceneView();
+    ASSERT_GE(root->numChildren(), 6u);
+    for (int layer = 1; layer <= 6; ++layer) EXPECT_EQ(root->getChildAt(layer - 1), panels->layerContainer(layer));
 
     auto* game = dynamic_cast<game::Game*>(starter->application()->game().get());
     ASSERT_NE(game, nullptr);

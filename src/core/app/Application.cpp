@@ -7,6 +7,7 @@
 #include "core/common/ErrorLog.h"
 #include "core/common/Logger.h"
 #include "core/modules/events/ApplicationContextEvent.h"
+#include "core/panels/IPanelManager.h"
 #include "platform/Diagnostics.h"
 #include "platform/Runtime.h"
 
@@ -119,6 +120,13 @@ void Application::handlePreloadComplete() {
   Logger::log("--- Game instance creation started ---");
   if (auto preloaderView = manager->getView()) nativeStage()->removeChild(preloaderView);
   _preloaderManager.reset();
+
+  // The screen layers exist before the game opens its first screen.
+  if (auto panels = staticContext()->getRealization<panels::IPanelManager>()) {
+    panels->setDisplayContainer(staticView()->sceneView(), staticView()->stageWidth(), staticView()->stageHeight());
+  } else {
+    ErrorLog::add("No panel manager to place the screen layers on");
+  }
 
   util::Dictionary parameters;
   parameters.put(GAME_PARAM_APPCONTEXT, staticContext());

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <memory>
+
 #include "core/modules/BaseModule.h"
 #include "core/modules/BaseModuleInfo.h"
+#include "core/panels/IPanelManager.h"
+#include "core/panels/PanelManager.h"
 
 namespace zandle::core::panels {
 
@@ -16,14 +20,22 @@ class PanelManagerModuleInfo : public core::modules::BaseModuleInfo {
   static constexpr const char* VERSION = "1.0.2 stable";
 };
 
-// Placeholder until its services are built: it offers nothing and completes at once.
+// Offers the panel manager; it completes at once.
 class PanelManagerModule : public core::modules::BaseModule {
  public:
   static constexpr const char* MODULE_NAME = "PanelManagerModule";
+  static constexpr const char* INTERFACE_IPANEL_MANAGER = IPanelManager::QUALIFIED_NAME;
 
-  PanelManagerModule() { _info = std::make_unique<PanelManagerModuleInfo>(MODULE_NAME); }
+  PanelManagerModule() {
+    _info = std::make_unique<PanelManagerModuleInfo>(MODULE_NAME);
+    _interfaces.push_back(INTERFACE_IPANEL_MANAGER);
+  }
   void initialize(core::IApplicationContext* context, core::ParametersPtr parameters) override;
+  std::shared_ptr<core::IService> getRealization(const std::string& interfaceName) override;
   std::string toString() const override { return "[object PanelManagerModule]"; }
+
+ private:
+  std::shared_ptr<PanelManager> manager_;
 };
 
 }  // namespace zandle::core::panels

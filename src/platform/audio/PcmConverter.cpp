@@ -41,6 +41,12 @@ PcmSoundPtr PcmConverter::fromFloat(std::vector<float> samples, int channels, in
     Diagnostics::write("Sound " + name + " gives no samples");
     return nullptr;
   }
+  // A tiny rate in a file's header must not blow a few bytes up into gigabytes.
+  constexpr double MAX_FRAMES = 60.0 * 60.0 * Mixer::RATE;
+  if (static_cast<double>(samples.size() / static_cast<std::size_t>(channels)) * Mixer::RATE / rate > MAX_FRAMES) {
+    Diagnostics::write("Sound " + name + " gives no samples: longer than an hour");
+    return nullptr;
+  }
   if (rate != Mixer::RATE) samples = resample(samples, channels, rate, Mixer::RATE);
   if (samples.empty()) {
     Diagnostics::write("Sound " + name + " gives no samples");

@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "LocalizationFixture.h"
+#include "core/assets/AssetsModule.h"
 #include "core/eventbus/EventBusModule.h"
 #include "core/localization/LocalizationModule.h"
-#include "core/modules/BaseModule.h"
-#include "core/modules/BaseModuleInfo.h"
 #include "core/modules/events/ApplicationContextEvent.h"
 
 using namespace zandle;
@@ -12,27 +11,6 @@ using core::localization::ILocalizationManager;
 using core::localization::LocalizationModule;
 
 namespace {
-
-// Stands in for the assets module: offers the fixture's file and resource managers.
-class FileServicesModule : public core::modules::BaseModule {
- public:
-  FileServicesModule(std::shared_ptr<core::assets::IFileManager> files,
-                     std::shared_ptr<core::assets::IResourceManager> resources)
-      : files_(std::move(files)), resources_(std::move(resources)) {
-    _info = std::make_unique<core::modules::BaseModuleInfo>("AssetsModule");
-    _interfaces = {core::assets::IFileManager::QUALIFIED_NAME, core::assets::IResourceManager::QUALIFIED_NAME};
-  }
-  void initialize(core::IApplicationContext*, core::ParametersPtr) override { handleModuleInitialization(); }
-  std::shared_ptr<core::IService> getRealization(const std::string& name) override {
-    if (name == core::assets::IFileManager::QUALIFIED_NAME) return files_;
-    if (name == core::assets::IResourceManager::QUALIFIED_NAME) return resources_;
-    return nullptr;
-  }
-
- private:
-  std::shared_ptr<core::assets::IFileManager> files_;
-  std::shared_ptr<core::assets::IResourceManager> resources_;
-};
 
 class LocalizationModuleTest : public test::LocalizationFixture {
  protected:
@@ -44,11 +22,11 @@ class LocalizationModuleTest : public test::LocalizationFixture {
     return parameters;
   }
 
-  // The shipped module chain's part that localisation needs, on a context of its own.
+  // The part of the shipped module chain that localisation needs, on a context of its own.
   void start() {
     chain_ = std::make_shared<core::ApplicationContext>();
     chain_->addModule(std::make_shared<LocalizationModule>());
-    chain_->addModule(std::make_shared<FileServicesModule>(fileManager_, resourceManager_));
+    chain_->addModule(std::make_shared<core::assets::AssetsModule>());
     chain_->addModule(std::make_shared<core::eventbus::EventBusModule>());
     record(*chain_, {core::modules::ApplicationContextEvent::EVENT_CONTEXT_INITIALIZED});
     chain_->initialize(shippedParameters());

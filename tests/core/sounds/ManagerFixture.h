@@ -30,6 +30,7 @@ class FilesContext : public core::IApplicationContext {
   std::shared_ptr<core::IService> getRealizationByName(const std::string& name) const override {
     if (name == core::assets::IFileManager::QUALIFIED_NAME) return files;
     if (name == core::assets::IResourceManager::QUALIFIED_NAME) return resources;
+    if (name == core::sounds::ISoundManager::QUALIFIED_NAME) return sounds;
     return nullptr;
   }
   std::shared_ptr<core::IModule> getModuleForName(const std::string&) const override { return nullptr; }
@@ -38,6 +39,7 @@ class FilesContext : public core::IApplicationContext {
 
   std::shared_ptr<core::assets::FileManager> files;
   std::shared_ptr<core::assets::ResourceManager> resources;
+  std::shared_ptr<core::sounds::ISoundManager> sounds;  // offered only when set
 };
 
 // 16-bit PCM WAV bytes of `frames` frames of a constant value.

@@ -154,6 +154,20 @@ TEST_F(ClipTest, PauseKeepsThePositionAndResumeStartsThereWithTheFadeRescheduled
   EXPECT_EQ(completeEvents_, 1);
 }
 
+TEST_F(ClipTest, ResumeSchedulesTheSpawnAgainFromTheKeptPosition) {
+  auto clip = this->clip(1000, record(0, 2, 1, 0, 0, 0.1));
+  play(clip);
+  run(750);
+  clip->pause();
+  run(1000);
+  EXPECT_EQ(clip->numChannels(), 1);  // nothing spawned while paused
+  clip->resume();
+  run(90);
+  EXPECT_EQ(clip->numChannels(), 1);
+  run(160);  // 250 ms left at 750 ms: the spawn comes 100 ms before the end
+  EXPECT_EQ(clip->numChannels(), 2);
+}
+
 TEST_F(ClipTest, ALastPassFadesOutOnlyWhenItIsLongerThanTheFade) {
   auto fading = this->clip(3000, record(0, 1, 1, 0, 1));
   auto channel = play(fading);

@@ -76,6 +76,9 @@ TEST_F(DecoderTest, RawSamplesAreResampledOnceAndMonoStaysMono) {
   EXPECT_EQ(sound->frames(), 44100);
   EXPECT_NEAR(sound->lengthMs(), 1000, 0.1);
   EXPECT_FLOAT_EQ(sound->samples()[1000], 0.5f);
+  // A rate of 1 Hz in a header would make these few bytes hours long.
+  EXPECT_EQ(PcmConverter::fromSamples(pcm.data(), 22050, SampleFormat::Int16, 1, 1, "slow.wav"), nullptr);
+  EXPECT_NE(lines_.back().find("slow.wav"), std::string::npos);
 }
 
 }  // namespace

@@ -48,6 +48,19 @@ TEST_F(DevicesTest, TheSdlDeviceOpensOnTheDummyDriverAndMixesSound) {
   EXPECT_GT(device->mixer().meter().framesMixed, 0u);
   EXPECT_FLOAT_EQ(device->mixer().meter().peak, 0.25f);
   EXPECT_GT(channel->positionMs(), 0);
+
+  // A short pass ends on SDL's thread; its end reaches the main thread through the deferred queue.
+  int ends = 0;
+  auto shortPass =
+      device->mixer().play(std::make_shared<const PcmSound>(std::vector<float>(441, 0.1f), 1, Mixer::RATE), 0, 1, 0);
+  ASSERT_TRUE(shortPass);
+  shortPass->setOnEnd([&] { ++ends; });
+  while (ends == 0 && std::chrono::steady_clock::now() < deadline + std::chrono::seconds(20)) {
+    rt.turn(0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  EXPECT_EQ(ends, 1);
+  EXPECT_NEAR(shortPass->positionMs(), 10, 0.03);
 }
 
 TEST_F(DevicesTest, NoSoundCardFallsBackToTheClockAndSaysWhy) {

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <memory>
+
 #include "core/modules/BaseModule.h"
 #include "core/modules/BaseModuleInfo.h"
+#include "core/ui/guiSystem/GuiBuilder.h"
+#include "core/ui/guiSystem/IGuiBuilder.h"
 
 namespace zandle::core::ui::guiSystem {
 
@@ -16,14 +20,23 @@ class GuiModuleInfo : public core::modules::BaseModuleInfo {
   static constexpr const char* VERSION = "1.0.1 Dev";
 };
 
-// Placeholder until its services are built: it offers nothing and completes at once.
+// Offers the layout builder; it completes at once.
 class GuiModule : public core::modules::BaseModule {
  public:
   static constexpr const char* MODULE_NAME = "GUI MODULE";
+  static constexpr const char* INTERFACE_GUI_BUILDER = IGuiBuilder::QUALIFIED_NAME;
 
-  GuiModule() { _info = std::make_unique<GuiModuleInfo>(MODULE_NAME); }
+  GuiModule() {
+    _info = std::make_unique<GuiModuleInfo>(MODULE_NAME);
+    _interfaces.push_back(INTERFACE_GUI_BUILDER);
+  }
   void initialize(core::IApplicationContext* context, core::ParametersPtr parameters) override;
+  std::shared_ptr<core::IService> getRealization(const std::string& interfaceName) override;
+  void destroy() override { builder_.reset(); }
   std::string toString() const override { return "[object GuiModule]"; }
+
+ private:
+  std::shared_ptr<GuiBuilder> builder_;
 };
 
 }  // namespace zandle::core::ui::guiSystem

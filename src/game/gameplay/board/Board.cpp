@@ -113,6 +113,8 @@ std::string Board::getSelectedString() const {
 void Board::setPaused(bool value) {
   paused_ = value;
   if (value) {
+    // The screen that pauses the game may take the finger's end: the touch is over here.
+    endTouch();
     send<GameplayPaused>(*s_.eventBus);
   } else {
     send<GameplayResumed>(*s_.eventBus);
@@ -124,6 +126,10 @@ bool Board::wordInputRefused() const {
 }
 
 void Board::updateLogic(double dT) {
+  if (closingPendingAfterRestore_) {
+    closingPendingAfterRestore_ = false;
+    if (!wipeInProgress_ && !s_.tileMotionController->isMovementInProgress()) closeColumnsAndCountRows();
+  }
   const int step = static_cast<int>(dT);
   for (int column = 0; column < COLUMNS_COUNT; ++column) {
     for (int row = 0; row < ROWS_COUNT; ++row) {
@@ -188,6 +194,7 @@ void Board::forgetTileReferences() {
   // A motion or a wipe of the old tiles would never end on the new ones and would block input.
   s_.tileMotionController->reset();
   wipeInProgress_ = false;
+  closingPendingAfterRestore_ = false;
 }
 
 void Board::removeAllTiles() {
@@ -262,19 +269,34 @@ void Board::restoreUnfinishedSession() {
   }
   s_.view->loadUnfinishedSessionData();
   s_.view->updateBackgroundPicture(currentLevel_);
+  // A save taken in the 0.3 s after a word holds its emptied cells, but the closing and counting of
+  // that wipe never ran: run them as after any fall, once the whole load is done.
+  closingPendingAfterRestore_ = true;
 }
 
 // ---- Touches and the word ----
 
 bool Board::isSecondTouch(const std::shared_ptr<ITile>& tile) {
-  if (touchInProgress_) {
+  if (touchInProgress_ && !touchInProgressIsStale()) {
     secondTouchTiles_.push_back(tile);
     return true;
   }
+  endTouch();
+  return false;
+}
+
+bool Board::touchInProgressIsStale() const {
+  // The new touch counts itself: with no other finger down, the one in progress has ended unheard.
+  return s_.view->getTouchesDownCount() <= 1;
+}
+
+void Board::endTouch() {
+  touchInProgress_ = false;
+  dragMode_ = false;
+  selectionMode_ = false;
   secondTouchTiles_.clear();
   secondTouchStarts_ = 0;
   secondTouchEndsToSkip_ = 0;
-  return false;
 }
 
 void Board::handleTileSelected(const std::shared_ptr<ITile>& tile) {
@@ -306,6 +328,8 @@ void Board::handleTileStopSelection(const std::shared_ptr<ITile>& tile) {
     ++secondTouchEndsToSkip_;
     return;
   }
+  // The end of a touch that a pause or a newer touch has already ended.
+  if (!touchInProgress_) return;
   // The end of a touch always ends selection mode, so no touch is left half open by a pause.
   selectionMode_ = false;
   if (wordInputRefused()) return;
@@ -314,8 +338,11 @@ void Board::handleTileStopSelection(const std::shared_ptr<ITile>& tile) {
 
 void Board::onTapStart(int, int) {
   if (touchInProgress_) {
-    ++secondTouchStarts_;
-    return;
+    if (!touchInProgressIsStale()) {
+      ++secondTouchStarts_;
+      return;
+    }
+    endTouch();
   }
   touchInProgress_ = true;
   if (wordInputRefused() || markedTile_) return;
@@ -492,6 +519,12 @@ void Board::deleteSelectedTiles() {
     }
   }
   wipeInProgress_ = true;
+  // The wipe's own closing covers whatever a restore left pending.
+  closingPendingAfterRestore_ = false;
+  // A submitted word ends the touch's choosing: the tapped tile is wiped and never sends its end, and a
+  // drag that begins off the tiles after the fall must pick nothing up.
+  selectionMode_ = false;
+  dragMode_ = false;
   s_.view->startMatchAnimation();
   announceWordChange();
   if (cleared == COLUMNS_COUNT * ROWS_COUNT) {
@@ -723,14 +756,20 @@ void Board::sendBombReport(int sum) {
   send<WordScoreChanged>(*s_.eventBus, WordInfo(setting::TextConstants::BOMB_WORD, true, sum));
 }
 
+bool Board::isPowerupInputAccepted() const {
+  // Not over wiped or moving tiles either: a second fall from mid-way would leave tiles off their cells.
+  return markedTile_ && !wordInputRefused();
+}
+
 void Board::applyPowerupToMarkedTile(PowerupKind kind) {
-  if (kind == PowerupKind(typeid(IWildcardTilePowerup))) {
-    if (markedTile_) markedTile_->setIsWildcard(true);
+  const bool bomb = kind == PowerupKind(typeid(IBombTilePowerup));
+  const bool wildcard = kind == PowerupKind(typeid(IWildcardTilePowerup));
+  // The same gate for both kinds, so that the query answers for either.
+  if ((!bomb && !wildcard) || !isPowerupInputAccepted()) return;
+  if (wildcard) {
+    markedTile_->setIsWildcard(true);
     return;
   }
-  if (kind != PowerupKind(typeid(IBombTilePowerup))) return;
-  // Not over wiped or moving tiles either: a second fall from mid-way would leave tiles off their cells.
-  if (wordInputRefused() || !markedTile_) return;
   clearSelection();
   int sum = 0;
   const int markedColumn = markedTile_->columnIndex();

@@ -26,6 +26,10 @@ namespace zandle::game {
 //
 // Word input (tile touches, board-view steps and the bomb) is refused while paused, while tiles move,
 // and from a submission until its fall has settled, so no touch can reach wiped or moving tiles.
+//
+// One finger at a time: a touch that begins while another is down is left out with its end. A touch
+// whose end never arrives does not hold the board: pausing ends the touch in progress, and a new touch
+// while no other finger is down ends a stale one first.
 class Board : public IBoard, public IBoardViewController, public std::enable_shared_from_this<Board> {
  public:
   static constexpr int ROWS_COUNT = 10;
@@ -78,6 +82,7 @@ class Board : public IBoard, public IBoardViewController, public std::enable_sha
   void markTileByPowerup(int x, int y, PowerupKind kind) override;
   void clearPowerupMark() override;
   void applyPowerupToMarkedTile(PowerupKind kind) override;
+  bool isPowerupInputAccepted() const override;
   bool lastRestoreAccepted() const override { return lastRestoreAccepted_; }
 
   void onTapMove(int x, int y) override;
@@ -111,6 +116,8 @@ class Board : public IBoard, public IBoardViewController, public std::enable_sha
   void handleTileUnselected(const std::shared_ptr<ITile>& tile);
   void handleTileStopSelection(const std::shared_ptr<ITile>& tile);
   bool isSecondTouch(const std::shared_ptr<ITile>& tile);
+  bool touchInProgressIsStale() const;
+  void endTouch();
   void selectTile(const std::shared_ptr<ITile>& tile);
   void unselectTile(const std::shared_ptr<ITile>& tile);
   void removeAllTilesFromSelectedStartedWith(const std::shared_ptr<ITile>& tile, int offset);
@@ -154,6 +161,9 @@ class Board : public IBoard, public IBoardViewController, public std::enable_sha
 
   // From a touch's start on the board view to its end, whether or not the start was accepted.
   bool touchInProgress_ = false;
+  // A restored board runs the closing and counting that a wipe pending at the save would have run, at
+  // its first logic step, so that every part of the load has restored before it hears the events.
+  bool closingPendingAfterRestore_ = false;
   // A second finger: touches that begin while another is in progress are left out with their ends.
   std::vector<std::shared_ptr<ITile>> secondTouchTiles_;
   int secondTouchStarts_ = 0;

@@ -414,6 +414,11 @@ int BoardView::getLastNonEmptyColumnIndex() const {
   return -1;
 }
 
+int BoardView::getTouchesDownCount() const {
+  const auto* current = display::Scene::currentOrNull();
+  return current && current->hasActiveTouch() ? 1 : 0;
+}
+
 void BoardView::onTouch(display::TouchEvent& event) {
   const display::Touch* touch = event.getTouch(this);
   if (!touch) return;

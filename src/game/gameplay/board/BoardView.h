@@ -67,6 +67,8 @@ class BoardView : public core::game::BaseTouchableGameObjectView,
   void updateBackgroundPicture(int levelNumber) override;
   int getFirstNonEmptyColumnIndex() const override;
   int getLastNonEmptyColumnIndex() const override;
+  // The display framework follows one touch at a time.
+  int getTouchesDownCount() const override;
   void loadUnfinishedSessionData() override;
   void saveUnfinishedSessionData() override;
 

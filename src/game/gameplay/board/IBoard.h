@@ -41,6 +41,9 @@ class IBoard : public core::game::IGameObject {
   virtual void markTileByPowerup(int x, int y, PowerupKind kind) = 0;
   virtual void clearPowerupMark() = 0;
   virtual void applyPowerupToMarkedTile(PowerupKind kind) = 0;
+  // True exactly when `applyPowerupToMarkedTile` would apply a power-up now: a tile is marked, the board
+  // is not paused, nothing moves and no wipe is pending. Ask before taking a power-up from the stock.
+  virtual bool isPowerupInputAccepted() const = 0;
 
   // False when the last restore found a save it could not make consistent and left the board as it was.
   virtual bool lastRestoreAccepted() const = 0;

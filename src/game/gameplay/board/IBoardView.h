@@ -37,6 +37,9 @@ class IBoardView : public core::game::IRenderarbleObject, public IRestorableObje
   // The lowest and the highest column not yet animated as empty; -1 when all are.
   virtual int getFirstNonEmptyColumnIndex() const = 0;
   virtual int getLastNonEmptyColumnIndex() const = 0;
+  // The fingers down on the view as the runtime reports them, one that is just beginning included. The
+  // board tells a second finger from a touch whose end it never heard by it.
+  virtual int getTouchesDownCount() const = 0;
 };
 
 }  // namespace zandle::game

@@ -59,7 +59,13 @@ IGoalProcessor::GoalPtr GoalProcessor::goalAt(int index) const {
   return goals_[std::min<std::size_t>(static_cast<std::size_t>(index), goals_.size() - 1)];
 }
 
-IGoalProcessor::GoalPtr GoalProcessor::goalToCheck() const { return frozen_ ? nullptr : getNextGoal(); }
+IGoalProcessor::GoalPtr GoalProcessor::goalToCheck() const {
+  if (frozen_) return nullptr;
+  // Play goes on past the last goal with the last one; the line says that the list has run out.
+  if (lastAchievedGoalIndex_ >= GOALS_COUNT - 1)
+    core::Logger::log("Warning! All goals were achieved but gameplay activities detected");
+  return getNextGoal();
+}
 
 void GoalProcessor::handleEmptyColumnCreated(int clearedLines) {
   const GoalPtr next = goalToCheck();
@@ -92,6 +98,12 @@ void GoalProcessor::loadUnfinishedSessionData() {
       store_->loadOrSetDefaultData(StorageConstants::KEY_GOALPROCESSOR_IS_CURRENT_LEVEL_GOAL_ACHIEVED,
                                    StorageConstants::DEFAULT_GOALPROCESSOR_IS_CURRENT_LEVEL_GOAL_ACHIEVED),
       StorageConstants::DEFAULT_GOALPROCESSOR_IS_CURRENT_LEVEL_GOAL_ACHIEVED);
+  if (lastAchievedGoalIndex_ < StorageConstants::DEFAULT_GOALPROCESSOR_LAST_ACHIEVED_GOAL_INDEX) {
+    // A damaged value would leave the level without a goal: start it again with none met.
+    core::Logger::log("Damaged stored goal index, taken as no goal met", lastAchievedGoalIndex_);
+    lastAchievedGoalIndex_ = StorageConstants::DEFAULT_GOALPROCESSOR_LAST_ACHIEVED_GOAL_INDEX;
+    isCurrentLevelGoalAchieved_ = false;
+  }
   restoredSessionGoalIndex_ = lastAchievedGoalIndex_;
 }
 

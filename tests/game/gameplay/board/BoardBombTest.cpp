@@ -149,30 +149,47 @@ TEST(BoardBombTest, AreaWipedAtACornerAndAnEdge) {
   }
 }
 
+// The query answers exactly when a power-up would be applied, so the controller takes one from the
+// stock only then.
 TEST(BoardBombTest, RefusedWhilePausedOrWhileTilesAreWipedOrMoving) {
   const struct {
     const char* what;
     bool pause;
     bool wordFirst;
     bool fallStarted;
+    bool settled;
+    bool mark;
+    bool accepted;
   } cases[] = {
-      {"paused", true, false, false},
-      {"in the 0.3 s after a word", false, true, false},
-      {"while the tiles fall", false, true, true},
+      {"at rest", false, false, false, false, true, true},
+      {"with no tile marked", false, false, false, false, false, false},
+      {"paused", true, false, false, false, true, false},
+      {"in the 0.3 s after a word", false, true, false, false, true, false},
+      {"while the tiles fall", false, true, true, false, true, false},
+      {"once the fall has settled", false, true, true, true, true, true},
   };
   for (const auto& c : cases) {
     BoardFixture f;
     f.deal();
     if (c.wordFirst) f.drag({{0, 2}, {1, 2}, {2, 2}});  // "bat", 36
     if (c.fallStarted) f.view->completeMatchAnimation();
+    if (c.settled) f.settle();
     if (c.pause) f.board->setPaused(true);
-    markAt(f, 5, 5);
+    if (c.mark) markAt(f, 5, 5);
+    EXPECT_EQ(f.board->isPowerupInputAccepted(), c.accepted) << c.what;
     const int score = f.board->gameScore();
     f.events.sent.clear();
+    // The wildcard follows the same gate.
+    f.board->applyPowerupToMarkedTile(WILDCARD);
+    EXPECT_EQ(f.board->getTile(5, 5)->isWildcard(), c.accepted) << c.what;
     f.board->applyPowerupToMarkedTile(BOMB);
+    EXPECT_EQ(f.board->getTile(5, 5)->deleted(), c.accepted) << c.what;
+    if (c.accepted) {
+      EXPECT_GT(f.board->gameScore(), score) << c.what;
+      continue;
+    }
     EXPECT_TRUE(f.events.sent.empty()) << c.what;
     EXPECT_EQ(f.board->gameScore(), score) << c.what;
-    EXPECT_FALSE(f.board->getTile(5, 5)->deleted()) << c.what;
   }
 }
 
@@ -203,6 +220,16 @@ TEST(BoardBombTest, AMarkNeverOutlivesItsTile) {
   EXPECT_EQ(f.board->getTileMarkedByPowerup(), nullptr);
   f.drag({{3, 2}, {4, 2}});
   EXPECT_EQ(f.board->getSelectedString().size(), 2u);
+
+  // A bomb dragged on over an emptied cell (columns 0 to 2 have lost their top three rows) keeps its mark.
+  ASSERT_EQ(f.board->getTile(1, 0), nullptr);
+  markAt(f, 5, 5);
+  f.events.sent.clear();
+  markAt(f, 1, 0);
+  EXPECT_EQ(f.board->getTileMarkedByPowerup(), f.board->getTile(5, 5));
+  EXPECT_TRUE(f.viewOf(5, 5)->markedByPowerup());
+  EXPECT_TRUE(f.viewOf(4, 4)->markedForDestroy());
+  EXPECT_TRUE(f.events.sent.empty());
 }
 
 TEST(BoardBombTest, ClearingTheWholeGridDoublesBeforeTheBombsSum) {

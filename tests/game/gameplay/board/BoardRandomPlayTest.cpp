@@ -37,7 +37,8 @@ class RandomPlay {
           break;
         case 4:
         case 5:
-          f_.tap(column_ = near(column_), row_ = near(row_));
+          f_.touch(column_ = near(column_), row_ = near(row_));
+          lift();
           check("tap");
           break;
         case 6:
@@ -57,7 +58,7 @@ class RandomPlay {
           secondFinger();
           break;
         case 11:
-          saveAndRestoreAtRest();
+          saveAndRestore();
           break;
       }
       // Mostly the game goes on between gestures; now and then the next comes in the 0.3 s or the fall.
@@ -68,6 +69,14 @@ class RandomPlay {
     f_.view->completeMatchAnimation();
     steps(400);
     check("end");
+    // Whatever touch ends were lost on the way, the board still hears a tap.
+    f_.sendOnGameplay(GameplayEvent::GAMEPLAY_TILE_FORCE_SELECTION_TO_REMOVE);
+    for (int c = 0; c < 10 && !::testing::Test::HasFailure(); ++c) {
+      if (!f_.board->getTile(c, 9)) continue;
+      f_.tap(c, 9);
+      EXPECT_EQ(f_.board->getSelectedString(), f_.board->getTile(c, 9)->symbol()) << "a deaf board";
+      break;
+    }
     words += f_.count(GameplayEvent::GAMEPLAY_WORD_COLLAPSED);
     columns += f_.board->getEmptyColumnsCount();
     rows += f_.board->topEmptyRowsCount();
@@ -94,10 +103,15 @@ class RandomPlay {
     return rows;
   }
 
+  // Mostly on a tile; now and then off the tiles: an emptied cell or the board's frame.
   void drag() {
     column_ = pick(10);
     row_ = pick(10);
-    f_.touch(column_, row_);
+    if (pick(5) == 0) {
+      f_.touchAt(pick(760) - 60, pick(760) - 60);
+    } else {
+      f_.touch(column_, row_);
+    }
     check("touch");
     for (int moves = pick(8); moves > 0; --moves) {
       if (pick(6) == 0) {
@@ -110,9 +124,12 @@ class RandomPlay {
       check("move");
       if (pick(10) == 0) steps(1);
     }
-    f_.lift();
+    lift();
     check("lift");
   }
+
+  // Now and then the finger's end never reaches the board.
+  void lift() { pick(8) == 0 ? f_.liftUnheard() : f_.lift(); }
 
   // A drag along neighbours of one letter: a word that counts, as long as it has three letters.
   void spell() {
@@ -140,7 +157,7 @@ class RandomPlay {
       f_.move(column_, row_);
       check("move");
     }
-    f_.lift();
+    lift();
     check("lift");
   }
 
@@ -169,18 +186,16 @@ class RandomPlay {
     f_.touch(column_, row_);
     const int c = pick(10);
     const int r = pick(10);
-    const auto second = f_.board->getTile(c, r);
-    BoardFixture::tileBegin(second);
-    f_.board->onTapStart(BoardFixture::centre(c), BoardFixture::centre(r));
+    f_.secondDown(c, r);
     f_.move(column_ = near(column_), row_ = near(row_));
-    BoardFixture::tileEnd(second);
-    f_.board->onTapFinish(BoardFixture::centre(c), BoardFixture::centre(r));
-    f_.lift();
+    f_.secondUp(c, r);
+    lift();
     check("second finger");
   }
 
-  void saveAndRestoreAtRest() {
-    if (!atRest() || pick(4) != 0) return;
+  // At rest, in the 0.3 s after a wipe, or while tiles fall or slide: a save can come at any moment.
+  void saveAndRestore() {
+    if (pick(4) != 0) return;
     f_.store->writes.clear();
     f_.save();
     f_.restore();

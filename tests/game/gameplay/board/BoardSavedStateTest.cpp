@@ -44,12 +44,15 @@ TEST(BoardSavedStateTest, SaveThenRestoreOnANewBoardGivesTheSameState) {
                                              "board.bestWord", "board.bestWordScore", "board.currentLevel",
                                              "board.areAllTilesCleared"}));
   EXPECT_EQ(f.store->writes[9 + 3 * 10 + 7], "board.tileAt_3_7");
-  EXPECT_EQ(f.store->writes.size(), 109u);
+  // The board's 109 keys, then the view's own.
+  EXPECT_EQ(f.store->writes.size(), 109u + 10u);
+  EXPECT_EQ(f.store->writes[109], "boardView.emptyColumnFlag_0");
   EXPECT_EQ(f.view->calls.back(), "save");
   EXPECT_TRUE(f.store->values["board.tileAt_9_5"].is_null());
 
   BoardFixture g;
   g.store = f.store;
+  g.view->store = f.store;
   g.board = Board::create(Board::Services{g.generator, g.validator, g.scores, g.motion, "en-US", g.factory, g.store,
                                           g.bus, g.settings, g.view});
   g.deal(1);

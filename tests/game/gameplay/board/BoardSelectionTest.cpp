@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/gameplay/board/support/BoardFixture.h"
+#include "game/gameplay/event/GameplayEvents.h"
 #include "game/gameplay/event/Rectangle.h"
 
 namespace zandle::game {
@@ -19,10 +20,11 @@ using testing::BoardFixture;
 //   w    the 0.3 s of the match animation end    k    one logic step
 //   s    the match animation ends and every tile comes to rest
 //   TCR / LCR  a second finger comes down on / lifts from cell (c, r)
+//   x    the finger lifts, but neither end reaches the board
+//   Dx,y a finger comes down on the point (x, y), on the tile there if any
 void run(BoardFixture& f, const std::string& script) {
   std::istringstream in(script);
   std::string step;
-  std::shared_ptr<ITile> second;
   while (in >> step) {
     const char op = step[0];
     const int c = step.size() > 1 ? step[1] - '0' : 0;
@@ -40,11 +42,17 @@ void run(BoardFixture& f, const std::string& script) {
       case 'p':
         f.tap(c, r);
         break;
-      case 'M': {
+      case 'M':
+      case 'D': {
         const auto comma = step.find(',');
-        f.movePoint(std::stoi(step.substr(1, comma - 1)), std::stoi(step.substr(comma + 1)));
+        const int x = std::stoi(step.substr(1, comma - 1));
+        const int y = std::stoi(step.substr(comma + 1));
+        op == 'M' ? f.movePoint(x, y) : f.touchAt(x, y);
         break;
       }
+      case 'x':
+        f.liftUnheard();
+        break;
       case 'z':
         f.board->setPaused(true);
         break;
@@ -61,13 +69,10 @@ void run(BoardFixture& f, const std::string& script) {
         f.settle();
         break;
       case 'T':
-        second = f.board->getTile(c, r);
-        f.tileBegin(second);
-        f.board->onTapStart(BoardFixture::centre(c), BoardFixture::centre(r));
+        f.secondDown(c, r);
         break;
       case 'L':
-        f.tileEnd(second);
-        f.board->onTapFinish(BoardFixture::centre(c), BoardFixture::centre(r));
+        f.secondUp(c, r);
         break;
       default:
         FAIL() << "unknown step " << step;
@@ -122,6 +127,22 @@ TEST(BoardSelectionTest, TouchScripts) {
       {"a second finger's tap during a drag changes nothing", "t00 m10 T55 L55 m20 l", "cat", 1, 27},
       {"a second finger lifting first leaves the drag on", "t00 T55 m10 L55 m20 l", "cat", 1, 27},
       {"the first finger lifting first ends the word, not the second's", "t00 m10 m20 T55 l L55", "cat", 1, 27},
+      {"after a dragged word's fall a tapped word is not submitted by a lift", "t02 m12 m22 l s p01 p11 p21", "cat", 1,
+       36},
+      {"...but by a tap on its last tile", "t02 m12 m22 l s p01 p11 p21 p21", "cat", 2, 63},
+      {"after a tapped submission a drag from an emptied cell picks nothing up", "p00 p10 p20 p20 s t00 m02 m12 m22 l",
+       "", 1, 27},
+      {"...nor one from the board's frame", "p00 p10 p20 p20 s D-30,-30 m02 m12 m22 l", "", 1, 27},
+      {"...until a touch starts on a tile", "p00 p10 p20 p20 s t00 m02 l t02 m12 m22 l", "bat", 2, 63},
+      {"a finger held on its tapped submission drags nothing after the fall", "p00 p10 p20 t20 s m02 m12 m22 l", "", 1,
+       27},
+      {"a touch whose ends were lost leaves the board hearing the next", "t00 m10 x p02 p12 p22 p22", "bat", 1, 36},
+      {"...also one begun off the tiles", "D-30,-30 x t00 m10 m20 l", "cat", 1, 27},
+      {"...and a second finger after it is still left out", "t00 x t02 T55 L55 m12 m22 l", "bat", 1, 36},
+      {"...and a drag begun off the tiles after it picks nothing up", "t00 x D-30,-30 m10 m20 l", "c", 0, 0},
+      {"a pause ends the drag: moves after the resume pick nothing", "t00 m10 z u m20 l", "ca", 0, 0},
+      {"a pause ends the drag: its lift after the resume submits nothing", "t00 m10 m20 z u l", "cat", 0, 0},
+      {"a touch ended by a pause and then lost holds nothing", "t00 m10 z u x p02", "b", 0, 0},
   };
   for (const auto& c : cases) {
     BoardFixture f;
@@ -171,6 +192,18 @@ TEST(BoardSelectionTest, WordReportsAndSubmissionOrder) {
   f.events.sent.clear();
   run(f, "p00 p10 p10 p20");
   EXPECT_EQ(f.reportedWords(), (std::vector<std::string>{"c", "ca", "ca", "cat"}));
+  // Each tap's answer follows its word report (the tile sound hangs on it); the lifts change nothing.
+  const std::vector<std::string> added{
+      GameplayEvent::GAMEPLAY_TILE_SELECTED, GameplayEvent::GAMEPLAY_WORD_SCORE_CHANGED,
+      GameplayEvent::GAMEPLAY_TILE_SELECTED_AND_APPROVED, GameplayEvent::GAMEPLAY_TILE_STOP_SELECTION};
+  const std::vector<std::string> cutBack{
+      GameplayEvent::GAMEPLAY_TILE_UNSELECTED, GameplayEvent::GAMEPLAY_WORD_SCORE_CHANGED,
+      GameplayEvent::GAMEPLAY_TILE_UNSELECTED_AND_APPROVED, GameplayEvent::GAMEPLAY_TILE_STOP_SELECTION};
+  std::vector<std::string> expected;
+  for (const auto* tap : {&added, &added, &cutBack, &added}) expected.insert(expected.end(), tap->begin(), tap->end());
+  EXPECT_EQ(f.events.sentTypes(), expected);
+  EXPECT_EQ(f.events.payloads<TileUnselectedAndApproved>(),
+            std::vector<std::shared_ptr<ITile>>{f.board->getTile(1, 0)});
   EXPECT_EQ(f.lastWord().score(), 27);
   EXPECT_TRUE(f.lastWord().isWordValid());
   f.events.sent.clear();
@@ -234,7 +267,10 @@ TEST(BoardSelectionTest, DealingAgainMidWordStartsClean) {
   f.deal();
   run(f, "t02 m12 m22 l p00");
   const auto oldTile = f.board->getTile(0, 0);
+  f.events.sent.clear();
   f.deal(2, false);
+  // The deal announces the kept score.
+  EXPECT_EQ(f.sentInts(GameplayEvent::GAMEPLAY_GAME_SCORE_CHANGED), std::vector<int>{36});
   EXPECT_FALSE(oldTile->selected());
   EXPECT_EQ(f.board->getSelectedString(), "");
   EXPECT_EQ(f.board->gameScore(), 36);

@@ -21,8 +21,16 @@ TEST(ScoreCalculatorTest, LetterValues) {
   const struct {
     const char* symbol;
     int value;
-  } cases[] = {{"b", 7}, {"g", 5}, {"c", 4}, {"u", 4}, {"d", 2}, {"s", 2}, {"a", 1}, {"z", 1}, {"*", 1}, {"?", 1}};
-  for (const auto& c : cases) EXPECT_EQ(calculator.getScoreForSymbol(c.symbol, "EN-us"), c.value) << c.symbol;
+  } cases[] = {
+      // Every letter of the table, the wildcard and a symbol it does not list.
+      {"a", 1}, {"b", 7}, {"c", 4}, {"d", 2}, {"e", 1}, {"f", 1}, {"g", 5}, {"h", 2}, {"i", 1}, {"j", 1},
+      {"k", 1}, {"l", 2}, {"m", 4}, {"n", 1}, {"o", 1}, {"p", 4}, {"q", 1}, {"r", 2}, {"s", 2}, {"t", 4},
+      {"u", 4}, {"v", 1}, {"w", 1}, {"x", 1}, {"y", 1}, {"z", 1}, {"*", 1}, {"?", 1},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(calculator.getScoreForSymbol(c.symbol, "en-US"), c.value) << c.symbol;
+    EXPECT_EQ(calculator.getScoreForSymbol(c.symbol, "EN-us"), c.value) << c.symbol;
+  }
 }
 
 TEST(ScoreCalculatorTest, AnUnknownLocaleValuesEverySymbolAtOne) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
 
 #include "core/eventbus/EventBusProxy.h"
 #include "game/gameplay/event/EventBusConstants.h"
@@ -10,6 +12,7 @@
 #include "game/support/FakeGameTexts.h"
 #include "support/FakeGameStore.h"
 #include "support/GameplayEventRecorder.h"
+#include "support/LogCapture.h"
 
 namespace zandle::game {
 namespace {
@@ -79,9 +82,14 @@ TEST(GoalProcessorTest, AFrozenProcessorCountsNothing) {
 
 TEST(GoalProcessorTest, FromTheFiftiethLevelOnTheGoalStaysTheFiftieth) {
   GoalFixture f;
+  test::LogCapture log;
+  const std::string warning = "Warning! All goals were achieved but gameplay activities detected";
   f.reachLevel(50);
   EXPECT_EQ(f.processor->getNextGoal()->orderNumber(), 50);
+  EXPECT_EQ(log.count(warning), 0u);
   f.lines(GameplayEvent::GAMEPLAY_EMPTY_ROW_CREATED, 10);
+  // Heard once all fifty are met: its own announcement of the fiftieth is the first.
+  EXPECT_EQ(log.count(warning), 1u);
   ASSERT_EQ(f.achievedGoals().size(), 1u);
   EXPECT_EQ(f.achievedGoals()[0]->orderNumber(), 50);  // level 51's goal
   EXPECT_EQ(f.achievedGoals()[0]->rowsCountToAchieve(), 10);
@@ -89,6 +97,7 @@ TEST(GoalProcessorTest, FromTheFiftiethLevelOnTheGoalStaysTheFiftieth) {
   f.processor->startNewLevel();  // level 51 is played and completed like any other
   f.lines(GameplayEvent::GAMEPLAY_EMPTY_ROW_CREATED, 9);
   EXPECT_EQ(f.achievedGoals().size(), 1u);
+  EXPECT_EQ(log.count(warning), 2u);
   f.lines(GameplayEvent::GAMEPLAY_EMPTY_COLUMN_CREATED, 10);
   EXPECT_EQ(f.achievedGoals().size(), 2u);
   EXPECT_EQ(f.processor->getLastAchievedGoalIndex(), 50);
@@ -116,17 +125,48 @@ TEST(GoalProcessorTest, SavesAndRestoresItsPlace) {
   EXPECT_EQ(later.processor->getRestoredSessionGoal(), nullptr);
 }
 
+// Stored with the level's goal met. An index below -1 is damaged: the level starts again with no goal
+// met, so that there is always a next goal to show and to meet.
 TEST(GoalProcessorTest, RestoredGoalIndexTable) {
   const struct {
     nlohmann::json storedIndex;
     int restoredGoal;  // 0 for none
-  } cases[] = {{4, 5}, {-1, 0}, {0, 1}, {49, 50}, {60, 50}, {4.0, 5}, {"4", 0}, {true, 0}};
+    int nextGoal;
+    bool goalMet;
+    bool damaged;
+  } cases[] = {
+      {4, 5, 6, true, false},
+      {-1, 0, 1, true, false},
+      {0, 1, 2, true, false},
+      {49, 50, 50, true, false},
+      {60, 50, 50, true, false},
+      {4.0, 5, 6, true, false},
+      {"4", 0, 1, true, false},
+      {true, 0, 1, true, false},
+      {-2, 0, 1, false, true},
+      {-1000, 0, 1, false, true},
+      {-2147483648.0, 0, 1, false, true},
+  };
   for (const auto& c : cases) {
     GoalFixture f;
+    test::LogCapture log;
     f.store->values["goalProcessor.lastAchievedGoalIndex"] = c.storedIndex;
+    f.store->values["goalProcessor.isCurrentLevelGoalAchieved"] = true;
     f.processor->loadUnfinishedSessionData();
     const auto goal = f.processor->getRestoredSessionGoal();
     EXPECT_EQ(goal ? goal->orderNumber() : 0, c.restoredGoal) << c.storedIndex.dump();
+    ASSERT_NE(f.processor->getNextGoal(), nullptr) << c.storedIndex.dump();
+    EXPECT_EQ(f.processor->getNextGoal()->orderNumber(), c.nextGoal) << c.storedIndex.dump();
+    EXPECT_EQ(f.processor->isCurrentLevelGoalCompleted(), c.goalMet) << c.storedIndex.dump();
+    const auto messages = log.messages();
+    const bool logged = std::any_of(messages.begin(), messages.end(),
+                                    [](const std::string& m) { return m.rfind("Damaged stored goal index", 0) == 0; });
+    EXPECT_EQ(logged, c.damaged) << c.storedIndex.dump();
+    if (!c.damaged) continue;
+    // Line events count toward that first goal again.
+    f.lines(GameplayEvent::GAMEPLAY_EMPTY_ROW_CREATED, 1);
+    ASSERT_EQ(f.achievedGoals().size(), 1u) << c.storedIndex.dump();
+    EXPECT_EQ(f.achievedGoals()[0]->orderNumber(), 2);
   }
 }
 

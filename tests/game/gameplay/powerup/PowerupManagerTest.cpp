@@ -75,6 +75,13 @@ TEST(PowerupManagerTest, NoChargeBeforeTheGoalNorAfterAWholeBoardClear) {
   f.score(2000);
   EXPECT_TRUE(f.progress().empty());
   EXPECT_EQ(f.manager->getInstancesCount(BOMB), 0);
+
+  // The next level clears the whole-board flag: once its goal is met, score charges again.
+  f.send<StartNextLevel>(LevelInfo(2, nullptr));
+  f.score(2100);
+  f.send<GoalAchieved>(nullptr);
+  f.score(2150);
+  EXPECT_EQ(f.progress(), std::vector<double>{0.5});
 }
 
 TEST(PowerupManagerTest, StockAndChargeCarryIntoTheNextLevel) {

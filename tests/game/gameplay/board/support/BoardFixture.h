@@ -82,6 +82,7 @@ class BoardFixture {
         "<settings><BombChargerScore>100</BombChargerScore><SecondsForLevel>90</SecondsForLevel><TileHitRadius>" +
         std::to_string(HIT_RADIUS) + "</TileHitRadius><BackgroundsForLevels>1</BackgroundsForLevels></settings>"));
     settings = gameSettings;
+    view->store = store;
     board = Board::create(
         Board::Services{generator, validator, scores, motion, "en-US", factory, store, bus, settings, view});
   }
@@ -97,8 +98,15 @@ class BoardFixture {
 
   // A finger comes down on the cell (a tile's touch first when a tile is there), then moves and lifts.
   void touch(int column, int row) { touchPoint(centre(column), centre(row), board->getTile(column, row)); }
+  // A finger comes down on a point of the tile layer, on the tile there if there is one.
+  void touchAt(int x, int y) {
+    const int size = TileConstants::TILE_SIZE();
+    const bool inGrid = x >= 0 && y >= 0 && x < 10 * size && y < 10 * size;
+    touchPoint(x, y, inGrid ? board->getTile(x / size, y / size) : nullptr);
+  }
   void touchPoint(int x, int y, std::shared_ptr<ITile> tile = nullptr) {
     touchedTile_ = tile;
+    ++view->touchesDown;
     tileBegin(tile);
     if (auto controller = view->controller.lock()) controller->onTapStart(x, y);
     lastX_ = x;
@@ -122,9 +130,28 @@ class BoardFixture {
     lastY_ = y;
   }
   void lift() {
+    --view->touchesDown;
     tileEnd(touchedTile_);
     touchedTile_.reset();
     if (auto controller = view->controller.lock()) controller->onTapFinish(lastX_, lastY_);
+  }
+  // The finger lifts, but neither end reaches the board (a screen change, focus lost mid-touch).
+  void liftUnheard() {
+    --view->touchesDown;
+    touchedTile_.reset();
+  }
+  // A second finger on the cell while the first is down, and its lift.
+  void secondDown(int column, int row) {
+    secondTile_ = board->getTile(column, row);
+    ++view->touchesDown;
+    tileBegin(secondTile_);
+    board->onTapStart(centre(column), centre(row));
+  }
+  void secondUp(int column, int row) {
+    --view->touchesDown;
+    tileEnd(secondTile_);
+    secondTile_.reset();
+    board->onTapFinish(centre(column), centre(row));
   }
   void tap(int column, int row) {
     touch(column, row);
@@ -206,6 +233,7 @@ class BoardFixture {
 
  private:
   std::shared_ptr<ITile> touchedTile_;
+  std::shared_ptr<ITile> secondTile_;
   int lastX_ = 0;
   int lastY_ = 0;
 };

@@ -7,14 +7,17 @@
 #include <vector>
 
 #include "core/eventbus/ITovEventBus.h"
+#include "core/storage/IStorageManager.h"
 #include "game/gameplay/board/IBoardView.h"
 #include "game/gameplay/event/EventBusConstants.h"
 #include "game/gameplay/event/GameplayEvent.h"
+#include "setting/StorageConstants.h"
 
 namespace zandle::game::testing {
 
-// A board view that records the board's calls in order and keeps the column flags as the real one does.
-// The match animation's end is sent only when the test says so (`completeMatchAnimation`).
+// A board view that records the board's calls in order and keeps the column flags as the real one does,
+// saving and restoring them under the real keys when given a store. The match animation's end is sent
+// only when the test says so (`completeMatchAnimation`); the fingers down are the test's to count.
 class RecordingBoardView : public IBoardView {
  public:
   explicit RecordingBoardView(std::shared_ptr<core::eventbus::ITovEventBus> bus, int texturesSet = 1)
@@ -58,8 +61,20 @@ class RecordingBoardView : public IBoardView {
     }
     return -1;
   }
-  void loadUnfinishedSessionData() override { calls.push_back("load"); }
-  void saveUnfinishedSessionData() override { calls.push_back("save"); }
+  int getTouchesDownCount() const override { return touchesDown; }
+  void loadUnfinishedSessionData() override {
+    calls.push_back("load");
+    if (!store) return;
+    for (int c = 0; c < 10; ++c) {
+      const auto flag = store->loadOrSetDefaultData(setting::StorageConstants::emptyColumnFlagKey(c), false);
+      columnFlags[c] = flag.is_boolean() && flag.get<bool>();
+    }
+  }
+  void saveUnfinishedSessionData() override {
+    calls.push_back("save");
+    if (!store) return;
+    for (int c = 0; c < 10; ++c) store->saveData(setting::StorageConstants::emptyColumnFlagKey(c), columnFlags[c]);
+  }
 
   // What the real view does 0.3 s after `startMatchAnimation`: one end per start.
   void completeMatchAnimation() {
@@ -75,8 +90,10 @@ class RecordingBoardView : public IBoardView {
   std::vector<std::string> calls;
   std::array<bool, 10> columnFlags{};
   int pendingMatchAnimations = 0;
+  int touchesDown = 0;
   BoardPoint origin;
   std::shared_ptr<display::Sprite> root;
+  std::shared_ptr<core::storage::IStorageManager> store;
 
  private:
   std::shared_ptr<core::eventbus::ITovEventBus> bus_;
