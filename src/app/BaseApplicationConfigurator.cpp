@@ -1,5 +1,6 @@
 #include "app/BaseApplicationConfigurator.h"
 
+#include "app/ZandlePreloaderManager.h"
 #include "core/animation/AnimationModule.h"
 #include "core/assets/AssetsModule.h"
 #include "core/encryption/EncryptionModule.h"
@@ -38,6 +39,11 @@ BaseApplicationConfigurator::BaseApplicationConfigurator(core::app::preloader::P
 
 std::shared_ptr<core::game::IGame> BaseApplicationConfigurator::createGame(const util::Dictionary& parameters) {
   return std::make_shared<game::Game>(parameters);
+}
+
+std::shared_ptr<core::app::preloader::IApplicationPreloadManager> BaseApplicationConfigurator::getPreloadManager(
+    core::IApplicationContext* context) {
+  return ZandlePreloaderManager::create(context, _actions);
 }
 
 }  // namespace zandle::app
