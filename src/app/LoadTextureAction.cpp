@@ -38,6 +38,7 @@ void LoadTextureAction::execute(core::IApplicationContext* context) {
   }
   if (!_tm || !_rm || !_fm) {
     core::Logger::log("LoadTextureAction : error during textures loading");
+    release();
     handleExecutionFailed();
     return;
   }
@@ -48,6 +49,8 @@ void LoadTextureAction::execute(core::IApplicationContext* context) {
   batchError_ = platform::ScopedListener(_batchLoader, platform::Event::ERROR,
                                          platform::makeOwnedListener(self, &LoadTextureAction::handleError));
   const int set = _srr ? _srr->getAssetsSubFolderIndexForTextures() : AssetsHelper::resolutionIndex();
+  // The resolver is the configurator's and may go before the step, which the starter keeps.
+  _srr.reset();
   for (const auto& name : atlasNames(set))
     _batchLoader->add(_tm->createTextureAtlasFromUrl(AssetsHelper::getTexturePath(name + ".png"),
                                                      AssetsHelper::getTexturePath(name + ".xml")));
@@ -62,7 +65,9 @@ void LoadTextureAction::stopListening() {
 void LoadTextureAction::handleComplete() {
   core::Logger::log("LoadTextureAction : textures were loaded succesfully");
   stopListening();
-  if (registerFonts())
+  const bool fonts = registerFonts();
+  release();
+  if (fonts)
     handleExecutionCompleted();
   else
     handleExecutionFailed();
@@ -71,7 +76,18 @@ void LoadTextureAction::handleComplete() {
 void LoadTextureAction::handleError() {
   core::Logger::log("LoadTextureAction : error during textures loading");
   stopListening();
+  release();
   handleExecutionFailed();
+}
+
+void LoadTextureAction::release() {
+  // The starter keeps the step for the whole run; the services it used go with the application.
+  _batchLoader.reset();
+  _context = nullptr;
+  _tm.reset();
+  _fm.reset();
+  _rm.reset();
+  _srr.reset();
 }
 
 bool LoadTextureAction::registerFonts() {

@@ -40,6 +40,7 @@ class LoadTextureAction : public core::app::preloader::BaseApplicationPreloaderA
  private:
   bool registerFonts();
   void stopListening();
+  void release();
 
   platform::ScopedListener batchComplete_, batchError_;
 };

@@ -172,7 +172,9 @@ void ApplicationPreloadManager::handleAssetsError() {
     // The shared assets (the sound list) are needed by every platform: nothing can go on without them.
     Logger::log("ApplicationPreloadManager :: onErrorAssetBatchLoad");
     stopTimer();
-    throw PreloadError(failedPaths());
+    auto failed = failedPaths();
+    if (failed.empty()) failed.push_back(folderOf(stage_) + ASSETS_CONFIG_FILE);
+    throw PreloadError(failed);
   }
   Logger::log("ApplicationPreloadManager :: onErrorPlatformSpecificAssetBatchLoad");
   finishAssetsLoading();
@@ -265,6 +267,7 @@ void ApplicationPreloadManager::destroy() {
   if (_timer) _timer->stop();
   _timer.reset();
   _context = nullptr;
+  _screenResolver.reset();
   _batchLoader.reset();
   added_.clear();
   _skeletonManager.reset();

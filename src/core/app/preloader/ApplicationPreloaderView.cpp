@@ -60,6 +60,9 @@ ApplicationPreloaderView::~ApplicationPreloaderView() { stopTweens(); }
 
 void ApplicationPreloaderView::setUp() {
   initialize();
+  // The resolver is the configurator's, which may go first: a run that ends in a failure leaves the
+  // view on the overlay. Everything taken from it is taken by now.
+  _srr.reset();
   frame_ = platform::ScopedListener(
       platform::Runtime::current().stage(), platform::Event::ENTER_FRAME,
       platform::makeOwnedListener(platform::weakSelf(*this), &ApplicationPreloaderView::handleEnterFrame));
