@@ -126,8 +126,8 @@ struct Frame {
     auto settings = std::make_shared<setting::GameSettings>(setting::GameSettings::fromXmlText(
         "<settings><BombChargerScore>100</BombChargerScore><SecondsForLevel>90</SecondsForLevel>"
         "<TileHitRadius>24</TileHitRadius><BackgroundsForLevels>1</BackgroundsForLevels></settings>"));
-    view = game::BoardView::create(
-        game::BoardView::Services{textures, nullptr, pools, bus, nullptr, settings, nullptr});
+    view =
+        game::BoardView::create(game::BoardView::Services{textures, nullptr, pools, bus, nullptr, settings, nullptr});
     board = game::Board::create(game::Board::Services{
         std::make_shared<FixedLetters>(), std::make_shared<game::WordValidator>(std::string_view("bat\r\nstable\r\n")),
         std::make_shared<game::ScoreCalculator>(), std::make_shared<game::BaseTileMotionController>(bus), "en-US",
@@ -163,7 +163,8 @@ struct Frame {
     const auto& texture = *image->texture();
     const auto& region = texture.region();
     const float u0 = float(region.x / texture.nativeWidth()), v0 = float(region.y / texture.nativeHeight());
-    const float u1 = float(region.right() / texture.nativeWidth()), v1 = float(region.bottom() / texture.nativeHeight());
+    const float u1 = float(region.right() / texture.nativeWidth()),
+                v1 = float(region.bottom() / texture.nativeHeight());
     const SDL_Color color{255, 255, 255, static_cast<Uint8>(alpha * 255)};
     const auto p = [&](double x, double y) {
       const auto q = matrix.apply(x, y);
@@ -171,7 +172,9 @@ struct Frame {
     };
     const double w = region.width, h = region.height;
     plain.push_back({texture.handle(),
-                     {{p(0, 0), color, {u0, v0}}, {p(w, 0), color, {u1, v0}}, {p(0, h), color, {u0, v1}},
+                     {{p(0, 0), color, {u0, v0}},
+                      {p(w, 0), color, {u1, v0}},
+                      {p(0, h), color, {u0, v1}},
                       {p(w, h), color, {u1, v1}}}});
   }
 

@@ -46,8 +46,7 @@ void Game::buildBoard() {
     core::ErrorLog::add("The board needs the file, texture and pool managers, the event bus and the resolver");
     return;
   }
-  const auto settingsFile =
-      files->getFile(setting::AssetsHelper::getConfigPath(setting::GameSettings::FILE_NAME));
+  const auto settingsFile = files->getFile(setting::AssetsHelper::getConfigPath(setting::GameSettings::FILE_NAME));
   const std::string* settingsText = settingsFile ? settingsFile->text() : nullptr;
   if (!settingsText) {
     core::ErrorLog::add("The board needs " + setting::AssetsHelper::getConfigPath(setting::GameSettings::FILE_NAME));
@@ -56,13 +55,14 @@ void Game::buildBoard() {
   const int f = resolver->getAssetsSubFolderIndexForTextures();
   auto settings = std::make_shared<const setting::GameSettings>(setting::GameSettings::fromXmlText(*settingsText));
 
-  BoardView::Services viewServices{textures, storage, pools, bus, _context->getRealization<core::sounds::ISoundManager>(),
-                                   settings, resolver};
+  BoardView::Services viewServices{
+      textures, storage, pools, bus, _context->getRealization<core::sounds::ISoundManager>(), settings, resolver};
   auto view = BoardView::create(std::move(viewServices));
 
   Board::Services services;
   // The letters draw from a source of their own, so other draws never move them.
-  services.boardGenerator = std::make_shared<BoardGenerator>(LOCALE, platform::Random::own(setting::BoardSeed::value()));
+  services.boardGenerator =
+      std::make_shared<BoardGenerator>(LOCALE, platform::Random::own(setting::BoardSeed::value()));
   services.wordValidator = std::make_shared<WordValidator>(*files);
   services.scoreCalculator = std::make_shared<ScoreCalculator>();
   services.tileMotionController = std::make_shared<BaseTileMotionController>(bus);

@@ -8,7 +8,6 @@
 #include <limits>
 
 #include "app/AndroidApplicationStarter.h"
-#include "setting/BoardSeed.h"
 #include "core/app/Application.h"
 #include "core/sounds/ISoundManager.h"
 #include "platform/Clock.h"
@@ -16,6 +15,7 @@
 #include "platform/Runtime.h"
 #include "platform/audio/AudioDevices.h"
 #include "platform/audio/ClockedAudioDevice.h"
+#include "setting/BoardSeed.h"
 #include "tools/driver/DriverBackend.h"
 
 namespace zandle::tools::driver {

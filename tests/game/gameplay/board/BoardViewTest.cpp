@@ -17,8 +17,8 @@
 namespace zandle::game::testing {
 namespace {
 
-using ::testing::ElementsAre;
 using setting::StorageConstants;
+using ::testing::ElementsAre;
 
 class BoardViewTest : public ::testing::Test, public ViewFixture {
  protected:
