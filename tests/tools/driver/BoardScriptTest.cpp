@@ -41,7 +41,8 @@ TEST(DriverSeed, IsParsedAndChecked) {
 }
 
 // The committed board script on a seeded board: the dealt board, a word traced with the finger down,
-// and the collapse 2 s after the lift, each as a player sees it.
+// and the collapse 2 s after the lift with the rightmost column emptied and uncovered, each as a
+// player sees it.
 TEST(BoardScript, ReplaysToTheExpectedThreeShots) {
   zandle::test::TempFolder folder;
   const fs::path dir = folder.path();
