@@ -15,6 +15,7 @@
 #include "platform/Runtime.h"
 #include "platform/audio/AudioDevices.h"
 #include "platform/audio/ClockedAudioDevice.h"
+#include "setting/BoardSeed.h"
 #include "tools/driver/DriverBackend.h"
 
 namespace zandle::tools::driver {
@@ -69,6 +70,7 @@ int Driver::run() {
     if (!log_) return fail(EXIT_USAGE, "cannot write the log " + *options_.log);
   }
   // The stores live under the user's data folder, which this moves.
+  setting::BoardSeed::set(options_.seed);
   if (options_.data) ::setenv("XDG_DATA_HOME", absolutePath(*options_.data).c_str(), 1);
   if (options_.analyticsUrl) app::AndroidApplicationConfigurator::setAnalyticsServerUrlOverride(options_.analyticsUrl);
 

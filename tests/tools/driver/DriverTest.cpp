@@ -206,7 +206,8 @@ Screen screenOf(SDL_Surface* picture) {
   const auto r = [](unsigned c) { return int(c >> 16); };
   const auto g = [](unsigned c) { return int((c >> 8) & 255); };
   const auto b = [](unsigned c) { return int(c & 255); };
-  if (corner == 0 && barLeft == 0) return Screen::Black;
+  // The game: black around the board.
+  if (corner == 0 && pixelOf(picture, 1070, 1910) == 0) return Screen::Black;
   if (r(corner) > 200 && g(corner) > 200 && b(corner) > 200) return Screen::Splash;
   if (b(corner) > r(corner) + 40 && r(barLeft) > 200 && b(barLeft) < 160 && r(barRight) < 80 &&
       b(barRight) > r(barRight))
