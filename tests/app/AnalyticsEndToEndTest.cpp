@@ -78,6 +78,7 @@ TEST_F(AnalyticsEndToEnd, TheStartsMessagesReachTheCollectorAndTheClientEndsWith
   for (int run = 0; run < 2; ++run) {
     {
       test::TestRuntime rt;
+      rt.runtime().setAssetsRoot(ZANDLE_TEST_ASSETS_DIR);
       rt.runtime().open();
       auto starter = std::make_shared<app::AndroidApplicationStarter>();
       rt.stage()->addChild(starter);
