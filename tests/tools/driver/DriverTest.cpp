@@ -36,8 +36,10 @@ class DriverRun : public ::testing::Test {
  protected:
   int runDriver(const std::string& arguments, const std::string& script = "") {
     if (!script.empty()) std::ofstream(dir_ / "script.txt") << script;
-    const std::string command = std::string(ZANDLE_DRIVER_PATH) + " --data " + (dir_ / "store").string() + " " +
-                                arguments + " 2>" + (dir_ / "stderr.txt").string();
+    const std::string command = std::string(ZANDLE_DRIVER_PATH) + " --data " + (dir_ / "store").string() +
+                                // Analytics to a closed port on this machine, never to the build's host.
+                                " --analytics-url http://127.0.0.1:1/ " + arguments + " 2>" +
+                                (dir_ / "stderr.txt").string();
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
@@ -73,6 +75,17 @@ TEST(DriverOptions, ParsesEveryOptionAndRejectsMistakes) {
       {"--frames"},       {"--frames", "-1"},       {"--frames", "ten"},    {"--size", "720"},
       {"--size", "0x10"}, {"--size", "720x1280x3"}, {"--size", "99999x10"}, {"--bogus"}};
   for (const auto& arguments : bad) EXPECT_THROW(DriverOptions::parse(arguments), UsageError) << arguments[0];
+}
+
+TEST(DriverOptions, AnalyticsUrlIsHttpsOrPlainHttpToThisMachine) {
+  EXPECT_EQ(DriverOptions::parse({"--analytics-url", "http://127.0.0.1:5000"}).analyticsUrl, "http://127.0.0.1:5000/");
+  EXPECT_EQ(DriverOptions::parse({"--analytics-url", "https://collector.example/"}).analyticsUrl,
+            "https://collector.example/");
+  EXPECT_EQ(DriverOptions::parse({"--analytics-url", "http://localhost:8/a/"}).analyticsUrl, "http://localhost:8/a/");
+  EXPECT_FALSE(DriverOptions::parse({}).analyticsUrl);
+  for (const char* refused :
+       {"http://collector.example/", "http://localhost:1@collector.example/", "ftp://127.0.0.1/", "127.0.0.1:5000", ""})
+    EXPECT_THROW(DriverOptions::parse({"--analytics-url", refused}), UsageError) << refused;
 }
 
 TEST(DriverScript, ParsesEachCommand) {
