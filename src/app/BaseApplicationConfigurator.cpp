@@ -13,6 +13,7 @@
 #include "core/storage/StorageModule.h"
 #include "core/ui/guiSystem/GuiModule.h"
 #include "game/Game.h"
+#include "ui/guimanager/GUIManager.h"
 
 namespace zandle::app {
 
@@ -38,7 +39,9 @@ BaseApplicationConfigurator::BaseApplicationConfigurator(core::app::preloader::P
 }
 
 std::shared_ptr<core::game::IGame> BaseApplicationConfigurator::createGame(const util::Dictionary& parameters) {
-  return std::make_shared<game::Game>(parameters);
+  util::Dictionary withFlow = parameters;
+  withFlow.put(game::Game::PARAM_SCREEN_FLOW_FACTORY, ui::GUIManager::factory());
+  return std::make_shared<game::Game>(withFlow);
 }
 
 std::shared_ptr<core::app::preloader::IApplicationPreloadManager> BaseApplicationConfigurator::getPreloadManager(

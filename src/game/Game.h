@@ -3,40 +3,51 @@
 #include <memory>
 
 #include "core/game/BaseGame.h"
-#include "display/Sprite.h"
-#include "game/gameplay/board/Board.h"
+#include "game/IScreenFlow.h"
+#include "game/gameplay/controller/GamePlayController.h"
+
+namespace zandle::core::app {
+class IScreenResolutionResolver;
+}
 
 namespace zandle::game {
 
-// The word game. Until the gameplay controller lands it shows one playable board: level 1, dealt at
-// the start, driven by the loop's steps.
+// The word game: it builds the settings, the gameplay controller and the screen flow, forwards the
+// loop's steps to the controller, and passes the app's pauses on to it only in the gameplay state.
 class Game : public core::game::BaseGame {
  public:
-  // Where the in-game screen's board root lies, in base units.
-  static constexpr double BOARD_ROOT_X = 17;
-  static constexpr double BOARD_ROOT_Y = 190;
-  static constexpr const char* LOCALE = "en-US";
+  // The screen flow's maker (a `ScreenFlowFactory`), put into the game parameters by the configurator,
+  // and the controller's parts (a `std::shared_ptr<IGameplayPartsFactory>`; the real ones by default).
+  static constexpr const char* PARAM_SCREEN_FLOW_FACTORY = "game.parameter.screenFlowFactory";
+  static constexpr const char* PARAM_GAMEPLAY_PARTS = "game.parameter.gameplayParts";
+  static constexpr const char* BACKGROUND_TILE = "gamePanelBackgroundTile";
+  static constexpr const char* BACKGROUND_MASK = "bgMask";
 
-  explicit Game(const util::Dictionary& parameters) : BaseGame(parameters) {}
+  // When "settings.xml" or the word list has not been loaded or is wrong, the game does not start: one
+  // soft fault, and the game object stays empty.
+  explicit Game(const util::Dictionary& parameters);
 
-  // Builds the board from the context's services; without them the game only counts its steps.
-  void initialize() override;
   void start() override;
+  void pause() override;
+  void resume() override;
   void updateLogic(double dT) override;
   void render(double phase) override;
   void destroy() override;
+
+  const std::shared_ptr<GamePlayController>& controller() const { return controller_; }
+  const std::shared_ptr<IScreenFlow>& screenFlow() const { return screenFlow_; }
+  const std::shared_ptr<const setting::GameSettings>& settings() const { return settings_; }
   long logicSteps() const { return logicSteps_; }
 
-  const std::shared_ptr<Board>& board() const { return board_; }
-  const std::shared_ptr<display::Sprite>& boardRoot() const { return boardRoot_; }
-
  private:
-  void buildBoard();
+  void build(const util::Dictionary& parameters);
+  bool inGameplayState() const { return screenFlow_ && screenFlow_->isInGameplayState(); }
 
+  std::shared_ptr<core::app::IScreenResolutionResolver> resolver_;
+  std::shared_ptr<const setting::GameSettings> settings_;
+  std::shared_ptr<GamePlayController> controller_;
+  std::shared_ptr<IScreenFlow> screenFlow_;
   long logicSteps_ = 0;
-  bool dealt_ = false;
-  std::shared_ptr<Board> board_;
-  std::shared_ptr<display::Sprite> boardRoot_;
 };
 
 }  // namespace zandle::game

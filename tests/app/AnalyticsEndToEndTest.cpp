@@ -43,15 +43,19 @@ class AnalyticsEndToEnd : public ::testing::Test {
     }
   }
 
-  // The messages the collector holds, in the order they arrived.
+  // The start records the collector holds, in the order they arrived (the game's session messages
+  // left out).
   std::vector<Json> collected() const {
     std::vector<Json> messages;
+    auto keep = [&messages](const Json& message) {
+      if (message.value("eventName", "") == "EnvironmentChanged") messages.push_back(message);
+    };
     for (const auto& request : collector_.requests()) {
       if (request.method != "POST" || !request.document.is_object()) continue;
       if (request.document.contains("eventMessages")) {
-        for (const auto& message : request.document["eventMessages"]) messages.push_back(message);
+        for (const auto& message : request.document["eventMessages"]) keep(message);
       } else {
-        messages.push_back(request.document);
+        keep(request.document);
       }
     }
     return messages;

@@ -75,8 +75,9 @@ TEST(Startup, RunsFromTheRootObjectToTheRunningGame) {
       core::app::Application::context()->getRealization<core::panels::IPanelManager>());
   ASSERT_NE(panels, nullptr);
   const auto root = core::app::Application::view()->sceneView();
-  ASSERT_GE(root->numChildren(), 6u);
-  for (int layer = 1; layer <= 6; ++layer) EXPECT_EQ(root->getChildAt(layer - 1), panels->layerContainer(layer));
+  ASSERT_GE(root->numChildren(), 7u);
+  // The game's background lies below them.
+  for (int layer = 1; layer <= 6; ++layer) EXPECT_EQ(root->getChildAt(layer), panels->layerContainer(layer));
 
   auto bus = core::app::Application::context()->getRealization<core::eventbus::ITovEventBus>();
   ASSERT_NE(bus, nullptr);
