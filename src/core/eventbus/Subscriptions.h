@@ -49,22 +49,19 @@ std::shared_ptr<E> makeEventWith(const char* type, std::any data) {
 template <class T, class Owner, class Handler, bool = std::is_void_v<typename T::Payload>>
 struct HandlesEvent : std::is_invocable<const Handler&, Owner&> {};
 template <class T, class Owner, class Handler>
-struct HandlesEvent<T, Owner, Handler, false>
-    : std::is_invocable<const Handler&, Owner&, const typename T::Payload&> {};
+struct HandlesEvent<T, Owner, Handler, false> : std::is_invocable<const Handler&, Owner&, const typename T::Payload&> {
+};
 }  // namespace detail
 
 // Sends a typed event. The payload is stored as exactly `T::Payload`, whatever converts to it.
 template <TypedEvent T>
-  requires(!std::is_void_v<typename T::Payload>)
-bool send(ITovEventBus& bus, typename T::Payload payload) {
+requires(!std::is_void_v<typename T::Payload>) bool send(ITovEventBus& bus, typename T::Payload payload) {
   return bus.dispatchEvent(detail::makeEventWith<typename T::Event>(T::TYPE, std::any(std::move(payload))), T::TOPIC);
 }
 
 template <TypedEvent T>
-  requires std::is_void_v<typename T::Payload>
-bool send(ITovEventBus& bus) {
-  return bus.dispatchEvent(std::make_shared<typename T::Event>(T::TYPE), T::TOPIC);
-}
+requires std::is_void_v<typename T::Payload>
+bool send(ITovEventBus& bus) { return bus.dispatchEvent(std::make_shared<typename T::Event>(T::TYPE), T::TOPIC); }
 
 // The registrations one object makes on the bus and on event sources, removed together at `clear()`
 // or when this object goes (keep it as a member of its owner). Handlers run only while their owner
@@ -97,6 +94,25 @@ class Subscriptions {
     addType(type, platform::makeOwnedListener(owner, std::move(handler)), topic);
   }
 
+  // A display-side (scene) event type on a topic; the same handler forms as `on`.
+  template <class Owner, class Handler>
+  void onScene(const std::string& type, const std::weak_ptr<Owner>& owner, Handler handler,
+               const std::string& topic = ITovEventBus::NO_TOPIC) {
+    const auto bus = bus_.lock();
+    if (!bus) {
+      core::ErrorLog::add("No event bus to listen on for \"" + type + "\"");
+      return;
+    }
+    platform::Listener listener = platform::makeOwnedListener(owner, std::move(handler));
+    bus->addSceneEventListener(type, listener, topic);
+    registrations_.push_back({false, type, std::nullopt, std::move(listener), topic, true});
+  }
+  template <class Owner, class Handler>
+  void onScene(const std::string& type, const std::shared_ptr<Owner>& owner, Handler handler,
+               const std::string& topic = ITovEventBus::NO_TOPIC) {
+    onScene(type, std::weak_ptr<Owner>(owner), std::move(handler), topic);
+  }
+
   // An event class (its exact run-time class) on a topic; the handler receives the event as E.
   template <class E, class Owner, class Handler>
   void onClass(const std::weak_ptr<Owner>& owner, Handler handler, const std::string& topic = ITovEventBus::NO_TOPIC) {
@@ -116,8 +132,8 @@ class Subscriptions {
   // event without one. An event of that type sent with another payload, by code that bypasses
   // `send<T>`, is a soft fault rather than a silent drop.
   template <TypedEvent T, class Owner, class Handler>
-    requires detail::HandlesEvent<T, Owner, Handler>::value
-  void listen(const std::weak_ptr<Owner>& owner, Handler handler) {
+  requires detail::HandlesEvent<T, Owner, Handler>::value void listen(const std::weak_ptr<Owner>& owner,
+                                                                      Handler handler) {
     using Payload = typename T::Payload;
     auto typed = [handler = std::move(handler)](Owner& self, platform::Event& event) {
       if constexpr (std::is_void_v<Payload>) {
@@ -142,8 +158,8 @@ class Subscriptions {
     addType(T::TYPE, platform::makeOwnedListener(owner, std::move(typed)), T::TOPIC);
   }
   template <TypedEvent T, class Owner, class Handler>
-    requires detail::HandlesEvent<T, Owner, Handler>::value
-  void listen(const std::shared_ptr<Owner>& owner, Handler handler) {
+  requires detail::HandlesEvent<T, Owner, Handler>::value void listen(const std::shared_ptr<Owner>& owner,
+                                                                      Handler handler) {
     listen<T>(std::weak_ptr<Owner>(owner), std::move(handler));
   }
 
@@ -174,7 +190,9 @@ class Subscriptions {
     registrations_.clear();
     if (const auto bus = bus_.lock()) {
       for (const auto& r : registrations) {
-        if (r.byClass) {
+        if (r.scene) {
+          bus->removeSceneEventListener(r.type, r.listener, r.topic);
+        } else if (r.byClass) {
           bus->removeEventClassListener(*r.eventClass, r.listener, r.topic);
         } else {
           bus->removeEventListener(r.type, r.listener, r.topic);
@@ -194,6 +212,7 @@ class Subscriptions {
     std::optional<std::type_index> eventClass;
     platform::Listener listener;
     std::string topic;
+    bool scene = false;
   };
 
   class SourceEntry : public platform::ScopedListener {

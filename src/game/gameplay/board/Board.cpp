@@ -244,6 +244,7 @@ void Board::saveUnfinishedSession() {
 }
 
 void Board::restoreUnfinishedSession() {
+  if (s_.storageManager->loadData(StorageConstants::KEY_GAMEPLAYCONTROLLER_HAS_UNFINISHED_SESSION) == false) return;
   const std::optional<SavedBoard> saved = SavedBoard::read(*s_.storageManager);
   lastRestoreAccepted_ = saved.has_value();
   if (!saved) return;
