@@ -93,6 +93,14 @@ TEST(Screens, TheInGameScreenGivesItsBoardRootAndAnswersNoBanner) {
   EXPECT_FALSE(panel->hasNewAchievements());
 }
 
+TEST(Screens, StandOnTheGameTextsAndFonts) {
+  test::ScreenGround ground;
+  const auto texts = ground.context.getRealization<core::localization::ILocalizationManager>();
+  ASSERT_TRUE(texts);
+  EXPECT_TRUE(texts->getString("levelEnd_continue_button").has_value());
+  EXPECT_TRUE(core::ui::components::textfield::TovTextField::getBitmapFont("Main-big-green-2"));
+}
+
 TEST(Screens, AScreenWithoutAnalyticsOpensAndClosesAsUsual) {
   test::ScreenGround ground;
   ground.configurator->clear();

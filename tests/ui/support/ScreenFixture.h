@@ -12,13 +12,15 @@
 
 #include "app/AndroidApplicationConfigurator.h"
 #include "core/ApplicationContext.h"
-#include "core/assets/fileManager/FileManager.h"
-#include "core/assets/resourceManager/ResourceManager.h"
-#include "core/assets/textureManager/TextureManager.h"
+#include "core/assets/AssetsModule.h"
+#include "core/assets/textureManager/ITextureManager.h"
 #include "core/common/ErrorLog.h"
 #include "core/eventbus/EventBusModule.h"
 #include "core/eventbus/ITovEventBus.h"
 #include "core/fsm/FSMModule.h"
+#include "core/localization/ILocalizationManager.h"
+#include "core/localization/LocalizationModule.h"
+#include "core/modules/events/ApplicationContextEvent.h"
 #include "core/panels/PanelClass.h"
 #include "core/panels/PanelManager.h"
 #include "core/panels/PanelManagerModule.h"
@@ -32,6 +34,7 @@
 #include "platform/NativeStage.h"
 #include "setting/GameConstants.h"
 #include "setting/TextureSet.h"
+#include "support/FakeGameStore.h"
 #include "support/RecordingAnalyticManager.h"
 #include "support/TestRuntime.h"
 
@@ -47,7 +50,8 @@ inline std::string readBakedFile(const std::string& relative) {
 // The screens' ground as the game has it: a started scene on the headless runtime, the phone
 // configurator on a stage of the given size (texture set, scale, margins; it also offers what it
 // registers), the bus, pools, machines and the panel manager on the display root, the real texture
-// manager with the set's baked atlases, the eight baked fonts, and recording sound and analytics.
+// manager with the set's baked atlases, the eight baked fonts, the packaged localisation file, a store in
+// memory, and recording sound and analytics.
 class ScreenGround {
  public:
   static constexpr const char* ATLASES[] = {"gameAtlas",      "fontsAtlas",  "helpAtlas",
@@ -70,20 +74,8 @@ class ScreenGround {
     configurator = std::make_shared<app::AndroidApplicationConfigurator>();
     configurator->setStage(stage);
 
-    files = std::make_shared<core::assets::FileManager>();
-    resources = std::make_shared<core::assets::ResourceManager>(*files);
-    textures = std::make_shared<core::assets::TextureManager>(resources, files);
-    files->initialize();
-    resources->initialize();
-    textures->initialize(25, 256);
-    const std::string folder = "assetsPlatformSpecific/textures/" + std::to_string(setting::TextureSet::index()) + "x/";
-    for (const char* atlas : ATLASES) addAtlas(folder, atlas);
-    if (setting::TextureSet::index() == 2) {
-      for (const char* atlas : ATLASES_SET_2) addAtlas(folder, atlas);
-    }
-    registerFonts(folder);
-
-    configurator->addRealization<core::assets::ITextureManager>(textures);
+    runtime.runtime().setAssetsRoot(std::string(ZANDLE_TEST_ASSETS_DIR) + "/");
+    configurator->addRealization<core::storage::IStorageManager>(store);
     configurator->addRealization<core::sounds::ISoundManager>(sound);
     configurator->addRealization<xelor::IAnalyticManager>(analytics);
     context.setRealizationProvider(configurator);
@@ -91,20 +83,37 @@ class ScreenGround {
     context.addModule(std::make_shared<core::fsm::FSMModule>());
     context.addModule(std::make_shared<core::poolmanager::PoolManagerModule>());
     context.addModule(std::make_shared<core::panels::PanelManagerModule>());
+    context.addModule(std::make_shared<core::assets::AssetsModule>());
+    context.addModule(std::make_shared<core::localization::LocalizationModule>());
     auto parameters = std::make_shared<core::ParameterDictionary>();
     parameters->put(core::eventbus::EventBusModule::PARAM_USE_POOLMANAGER, true);
+    parameters->put(core::localization::LocalizationModule::PARAM_BASE_URL, std::string("assets/"));
+    parameters->put(core::localization::LocalizationModule::PARAM_DEFAULT_LOCALE, std::string("en-EN"));
+    parameters->put(core::localization::LocalizationModule::PARAM_LOCALE, std::string("en-EN"));
+    bool initialized = false;
+    auto onInitialized = platform::makeListener([&initialized](platform::Event&) { initialized = true; });
+    context.addEventListener(core::modules::ApplicationContextEvent::EVENT_CONTEXT_INITIALIZED, onInitialized);
     context.initialize(parameters);
+    // The localisation file loads over a few turns.
+    for (int turn = 0; turn < 60 && !initialized; ++turn) runtime.turn(16);
+    context.removeEventListener(core::modules::ApplicationContextEvent::EVENT_CONTEXT_INITIALIZED, onInitialized);
+    if (!initialized) throw std::runtime_error("the screens' services did not start");
     bus = context.getRealization<core::eventbus::ITovEventBus>();
     panels = context.getRealization<core::panels::IPanelManager>();
+    textures = context.getRealization<core::assets::ITextureManager>();
+    const std::string folder = "assetsPlatformSpecific/textures/" + std::to_string(setting::TextureSet::index()) + "x/";
+    for (const char* atlas : ATLASES) addAtlas(folder, atlas);
+    if (setting::TextureSet::index() == 2) {
+      for (const char* atlas : ATLASES_SET_2) addAtlas(folder, atlas);
+    }
+    registerFonts(folder);
     panels->setDisplayContainer(scene->root(), setting::GameConstants::SCREEN_WIDTH(),
                                 setting::GameConstants::SCREEN_HEIGHT());
   }
 
   ~ScreenGround() {
     for (const auto& face : FONTS) core::ui::components::textfield::TovTextField::unregisterBitmapFont(face);
-    textures->destroy();
-    resources->destroy();
-    files->destroy();
+    context.destroy();
     core::ErrorLog::setCallback(nullptr);
   }
 
@@ -126,9 +135,8 @@ class ScreenGround {
   std::shared_ptr<display::Scene> scene;
   std::shared_ptr<platform::NativeStage> stage;
   std::shared_ptr<app::AndroidApplicationConfigurator> configurator;
-  std::shared_ptr<core::assets::FileManager> files;
-  std::shared_ptr<core::assets::ResourceManager> resources;
-  std::shared_ptr<core::assets::TextureManager> textures;
+  std::shared_ptr<core::assets::ITextureManager> textures;
+  std::shared_ptr<zandle::test::FakeGameStore> store = std::make_shared<zandle::test::FakeGameStore>();
   std::shared_ptr<game::testing::RecordingSoundManager> sound =
       std::make_shared<game::testing::RecordingSoundManager>();
   std::shared_ptr<zandle::test::RecordingAnalyticManager> analytics =
