@@ -425,6 +425,19 @@ TEST(GUIManager, EveryTransitionOfTheTableSucceedsFromItsState) {
   EXPECT_TRUE(f.faults().empty()) << f.faults().front();
 }
 
+TEST(GUIManager, WritesATraceLineForEachScreenEventAndHearsNothingOnceDestroyed) {
+  FlowFixture f;
+  f.play();
+  EXPECT_EQ(f.traceWith("--- GUI Event processed--- type=event.gui.goalsPanel.show").size(), 1u);
+  f.flow->destroy();
+  EXPECT_EQ(f.traceWith("--- destroy GUIManager---").size(), 1u);
+  f.begin();
+  f.gameplay->timeOver();
+  EXPECT_EQ(f.state(), "showGoal");
+  EXPECT_EQ(f.entered(), (Strings{"showGameStart", "showGoal"}));
+  f.flow.reset();
+}
+
 struct RefusedCase {
   const char* name;
   std::function<void(FlowFixture&)> before;
