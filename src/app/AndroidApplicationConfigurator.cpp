@@ -7,8 +7,10 @@
 #include "BuildSettings.h"
 #include "core/analytic/AnalyticModule.h"
 #include "core/common/ErrorLog.h"
+#include "core/eventbus/ITovEventBus.h"
 #include "setting/GameConstants.h"
 #include "setting/TextureSet.h"
+#include "ui/adrequester/HeyzapAdRequester.h"
 
 namespace zandle::app {
 namespace {
@@ -26,8 +28,9 @@ void AndroidApplicationConfigurator::init(core::IApplicationContext* context) {
 }
 
 std::shared_ptr<ui::adrequester::IAdRequester> AndroidApplicationConfigurator::createAdRequester(
-    core::IApplicationContext*) {
-  return nullptr;
+    core::IApplicationContext* context) {
+  return ui::adrequester::HeyzapAdRequester::create(context ? context->getRealization<core::eventbus::ITovEventBus>()
+                                                            : nullptr);
 }
 
 void AndroidApplicationConfigurator::setStage(std::shared_ptr<platform::NativeStage> stage) {

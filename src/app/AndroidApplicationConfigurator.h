@@ -29,7 +29,7 @@ class AndroidApplicationConfigurator : public BaseApplicationConfigurator {
   std::string getAnalyticsAppId() const override;
   std::string getAnalyticsHostId() const override;
   std::string getAnalyticsServerUrl() const override;
-  // The mid-roll advert requester, made with the context's event bus; none until the screens bring it.
+  // The mid-roll advert requester, made with the context's event bus.
   virtual std::shared_ptr<ui::adrequester::IAdRequester> createAdRequester(core::IApplicationContext* context);
 };
 

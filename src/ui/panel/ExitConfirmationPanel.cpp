@@ -1,0 +1,15 @@
+#include "ui/panel/ExitConfirmationPanel.h"
+
+#include "core/eventbus/Subscriptions.h"
+#include "game/gameplay/event/GameplayEvents.h"
+#include "ui/panel/PanelNames.h"
+
+namespace zandle::ui::panel {
+
+void ExitConfirmationPanel::open() {
+  sendPageView(PanelNames::PANEL_EXITCONFIRMATION);
+  BasePanel::open();
+  if (const auto bus = _eventBus.lock()) core::eventbus::send<game::GameplayPaused>(*bus);
+}
+
+}  // namespace zandle::ui::panel
