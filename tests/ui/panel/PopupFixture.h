@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
@@ -68,6 +69,10 @@ class PopupFixture {
     timeline_.push_back(type.rfind("event.", 0) == 0 ? type.substr(6) : type);
   }
   void flush() {
+    // A test may empty the recorders.
+    sounds_ = std::min(sounds_, ground.sound->calls.size());
+    writes_ = std::min(writes_, ground.store->writes.size());
+    analytics_ = std::min(analytics_, ground.analytics->calls().size());
     for (; sounds_ < ground.sound->calls.size(); ++sounds_) {
       auto line = ground.sound->calls[sounds_];
       if (line.rfind("play ", 0) == 0) line = line.substr(5);
