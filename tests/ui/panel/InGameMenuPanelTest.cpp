@@ -24,7 +24,7 @@ TEST(InGameMenuPanel, WithAnEmptyStoreShowsSoundOffAndStoresFalse) {
   EXPECT_TRUE(menu->soundOffButton()->visible());
   EXPECT_FALSE(menu->soundOnButton()->visible());
   EXPECT_EQ(f.take(),
-            (Strings{"sound resumeAll", "sound volume 0 1", "store settings.isSoundMute=false", "analytics pageView"}));
+            (Strings{"analytics pageView", "store settings.isSoundMute=false", "sound resumeAll", "sound volume 0 1"}));
   EXPECT_TRUE(f.ground.faults.empty()) << f.ground.faults.front();
 }
 
@@ -34,7 +34,7 @@ TEST(InGameMenuPanel, OpeningMakesAnAdvertMutedSoundAudibleAgain) {
   game::applySoundMute(*f.ground.sound, true);  // the advert pause
   f.clear();
   f.open<InGameMenuPanel>(PanelNames::PANEL_INGAME_MENU);
-  EXPECT_EQ(f.take(), (Strings{"sound resumeAll", "sound volume 0 1", "analytics pageView"}));
+  EXPECT_EQ(f.take(), (Strings{"analytics pageView", "sound resumeAll", "sound volume 0 1"}));
 }
 
 TEST(InGameMenuPanel, AToggleTwiceLeavesTheSoundAsItWasAndAMuteHoldsAtTheNextOpening) {
@@ -53,7 +53,7 @@ TEST(InGameMenuPanel, AToggleTwiceLeavesTheSoundAsItWasAndAMuteHoldsAtTheNextOpe
   f.clear();
   menu = f.open<InGameMenuPanel>(PanelNames::PANEL_INGAME_MENU);
   EXPECT_TRUE(menu->soundOnButton()->visible());
-  EXPECT_EQ(f.take(), (Strings{"sound pauseAll", "sound volume 0 0", "analytics pageView"}));
+  EXPECT_EQ(f.take(), (Strings{"analytics pageView", "sound pauseAll", "sound volume 0 0"}));
 }
 
 TEST(InGameMenuPanel, ContinueActsOnceAndEachIconAtEveryPress) {
