@@ -284,18 +284,26 @@ bool samePixels(const fs::path& a, const fs::path& b) {
 
 // A game played and quit comes back at the next start as it was; with one stored key damaged, the
 // start after that names the key and deals a new board.
+// From the start to a dealt level 1 at 682x1024: Play on the intro, then Begin on the goals screen.
+constexpr const char* kPlayAndBegin = "frames 30\ntap 340 770\nwait 800\ntap 340 655\nwait 800\n";
+
 TEST_F(DriverRun, AQuitGameIsResumedAndADamagedSaveGivesANewBoard) {
   // Seed 7 deals "mood" in the third row's last four cells.
   const std::string played = (dir_ / "played.png").string();
   ASSERT_EQ(
       runDriver("--seed 7 --size 682x1024 --script " + (dir_ / "script.txt").string(),
-                "frames 90\ndown 438 356\nmove 501 356\nmove 564 356\nmove 627 356\nup 627 356\nframes 60\nshot " +
-                    played + "\nquit\n"),
+                std::string(kPlayAndBegin) +
+                    "down 438 356\nmove 501 356\nmove 564 356\nmove 627 356\nup 627 356\nframes 60\nshot " + played +
+                    "\nquit\n"),
       0)
       << readFile(dir_ / "stderr.txt");
   const std::string resumed = (dir_ / "resumed.png").string();
-  ASSERT_EQ(
-      runDriver("--size 682x1024 --frames 120 --screenshot " + resumed + " --log " + (dir_ / "log2.txt").string()), 0)
+  // Play on the intro offers the saved game; Yes resumes it and the goals screen's Begin shows it.
+  ASSERT_EQ(runDriver("--size 682x1024 --script " + (dir_ / "script.txt").string() + " --log " +
+                          (dir_ / "log2.txt").string(),
+                      "frames 30\ntap 340 770\nwait 800\ntap 220 660\nwait 800\ntap 340 655\nwait 800\nframes 60\nshot " +
+                          resumed + "\n"),
+            0)
       << readFile(dir_ / "stderr.txt");
   EXPECT_TRUE(samePixels(played, resumed));
   EXPECT_EQ(readFile(dir_ / "log2.txt").find("Soft fault: The unfinished game"), std::string::npos);

@@ -1,6 +1,7 @@
 #include "ui/guimanager/states/ShowGoalGUIManagerState.h"
 
 #include "core/panels/IPanelManager.h"
+#include "game/gameplay/controller/IGameplayController.h"
 #include "ui/guimanager/GUIManager.h"
 #include "ui/guimanager/GuiEvent.h"
 #include "ui/panel/GoalsPanel.h"
@@ -14,7 +15,11 @@ void ShowGoalGUIManagerState::enter() {
   closeFirst(PanelNames::PANEL_INTRO);
   sendGuiEvent(GuiEvent::GUI_INTROPANEL_CLOSED);
   if (const auto goals = open<ui::panel::GoalsPanel>(PanelNames::PANEL_GOALS)) {
-    if (const auto flow = manager()) goals->setCurrentGoal(flow->currentGoal());
+    if (const auto flow = manager()) {
+      // From level 51 on the goal repeats goal 50's: the title and Begin take the level itself.
+      if (flow->gameplay()) goals->setLevelNumber(flow->gameplay()->levelNum());
+      goals->setCurrentGoal(flow->currentGoal());
+    }
   }
 }
 
