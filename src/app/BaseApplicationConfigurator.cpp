@@ -1,5 +1,6 @@
 #include "app/BaseApplicationConfigurator.h"
 
+#include "app/ZandlePreloaderManager.h"
 #include "core/animation/AnimationModule.h"
 #include "core/assets/AssetsModule.h"
 #include "core/encryption/EncryptionModule.h"
@@ -12,6 +13,7 @@
 #include "core/storage/StorageModule.h"
 #include "core/ui/guiSystem/GuiModule.h"
 #include "game/Game.h"
+#include "ui/guimanager/GUIManager.h"
 
 namespace zandle::app {
 
@@ -37,7 +39,14 @@ BaseApplicationConfigurator::BaseApplicationConfigurator(core::app::preloader::P
 }
 
 std::shared_ptr<core::game::IGame> BaseApplicationConfigurator::createGame(const util::Dictionary& parameters) {
-  return std::make_shared<game::Game>(parameters);
+  util::Dictionary withFlow = parameters;
+  withFlow.put(game::Game::PARAM_SCREEN_FLOW_FACTORY, ui::GUIManager::factory());
+  return std::make_shared<game::Game>(withFlow);
+}
+
+std::shared_ptr<core::app::preloader::IApplicationPreloadManager> BaseApplicationConfigurator::getPreloadManager(
+    core::IApplicationContext* context) {
+  return ZandlePreloaderManager::create(context, _actions);
 }
 
 }  // namespace zandle::app

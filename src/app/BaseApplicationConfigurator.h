@@ -15,6 +15,9 @@ class BaseApplicationConfigurator : public core::app::ApplicationConfigurator {
 
   explicit BaseApplicationConfigurator(core::app::preloader::PreloaderActions actions = {});
   std::shared_ptr<core::game::IGame> createGame(const util::Dictionary& parameters) override;
+  // A new game preload manager on every call.
+  std::shared_ptr<core::app::preloader::IApplicationPreloadManager> getPreloadManager(
+      core::IApplicationContext* context) override;
 
  protected:
   std::string getBaseLocation() const { return "assets/"; }

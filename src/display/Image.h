@@ -6,7 +6,8 @@
 namespace zandle::display {
 
 // A texture (or a region of an atlas) at its own size, tinted by `color` (white: as it is).
-// Disposing an image never releases its texture: atlases outlive the pictures made from them.
+// Disposing an image never releases its texture: atlases outlive the pictures made from them. An image
+// made without a texture (a picture missing from the art) has no size and draws nothing.
 class Image : public Quad {
  public:
   explicit Image(TexturePtr texture);

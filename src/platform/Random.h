@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace zandle::platform {
 
@@ -13,6 +15,8 @@ class Random {
 
   // The process-wide source, seeded from the system's entropy at first use.
   static std::shared_ptr<Random> standard();
+  // A source of its own: the same seed gives the same draws on every machine; no seed, fresh entropy.
+  static std::shared_ptr<Random> own(std::optional<std::uint64_t> seed = std::nullopt);
 };
 
 }  // namespace zandle::platform

@@ -9,6 +9,7 @@
 #include "app/AndroidApplicationStarter.h"
 #include "core/common/ErrorLog.h"
 #include "core/common/Logger.h"
+#include "display/Scene.h"
 #include "game/gameplay/tile/TileConstants.h"
 #include "platform/Diagnostics.h"
 #include "platform/Guid.h"
@@ -64,6 +65,8 @@ TEST(AndroidApplicationConfigurator, ListsTheTwelveModulesAndTheFiveParameters) 
   EXPECT_EQ(loop.skipTime(), 33);
   EXPECT_EQ(loop.maxFrameSkip(), 5);
   EXPECT_FALSE(loop.useSimpleGameLoop());
+  test::TestRuntime rt;
+  auto scene = display::Scene::create(rt.runtime());  // the managers' views tween on it
   EXPECT_NE(configurator.getPreloadManager(nullptr), configurator.getPreloadManager(nullptr));
 }
 

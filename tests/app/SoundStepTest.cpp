@@ -28,10 +28,11 @@ TEST(SoundStep, InitialisesTheSoundManagerAndNeverFailsTheStart) {
   platform::Diagnostics::setSink([&](std::string_view line) { trace.emplace_back(line); });
   {
     test::TestRuntime rt;
+    rt.runtime().setAssetsRoot(ZANDLE_TEST_ASSETS_DIR);  // preloading needs the packaged files
     rt.runtime().open();
     auto starter = std::make_shared<app::AndroidApplicationStarter>();
     rt.stage()->addChild(starter);
-    rt.turns(20, 16);
+    for (int i = 0; i < 600 && !starter->application()->game(); ++i) rt.turn(16);
 
     const auto started =
         indexOf(trace, "4: Log :  --- Preloader action execution. Sound Manager initialization started");
@@ -41,7 +42,7 @@ TEST(SoundStep, InitialisesTheSoundManagerAndNeverFailsTheStart) {
     ASSERT_GE(started, 0);
     EXPECT_GT(completed, started);
     EXPECT_GT(game, completed);
-    EXPECT_EQ(indexOf(trace, "4: Log :  Preloader action failed"), -1);
+    EXPECT_EQ(indexOf(trace, "4: Log :  -- preloader action failedaction.soundManagerInitialization"), -1);
     // Either the list was there or a line names the file that was not.
     const bool named = std::any_of(trace.begin() + started, trace.begin() + completed, [](const std::string& line) {
       return line.find("assets/config/sounds.xml") != std::string::npos;

@@ -69,8 +69,13 @@ class StartupParameters : public ::testing::Test {
  protected:
   void SetUp() override {
     platform::Diagnostics::setSink([](std::string_view) {});
+    rt.runtime().setAssetsRoot(ZANDLE_TEST_ASSETS_DIR);
     rt.runtime().open();
     rt.stage()->addChild(starter);
+  }
+  // Localisation and preloading load their files over many turns.
+  void runUntilTheGameExists() {
+    for (int i = 0; i < 400 && !starter->application()->game(); ++i) rt.turn(16);
   }
   void TearDown() override {
     starter->shutdown();
@@ -94,7 +99,7 @@ TEST_F(StartupParameters, DictionaryHoldsTheFiveKeysThenTheStartRecordAndTheStag
   ASSERT_TRUE(configurator);
   EXPECT_EQ(configurator->getModulesParameteres()->keys(), FIVE_KEYS);
 
-  rt.turns(20, 16);  // localisation loads its files over several turns
+  runUntilTheGameExists();
   ASSERT_TRUE(starter->application()->game());
   std::vector<std::string> atStage = FIVE_KEYS;
   atStage.push_back("xelorAnalytic");
@@ -111,7 +116,7 @@ TEST_F(StartupParameters, DictionaryHoldsTheFiveKeysThenTheStartRecordAndTheStag
 }
 
 TEST_F(StartupParameters, AdRequesterJoinsTheServiceMapOnceTheContextIsInitialized) {
-  rt.turns(20, 16);  // localisation loads its files over several turns
+  runUntilTheGameExists();
   auto context = core::app::Application::context();
   ASSERT_TRUE(context);
   ASSERT_TRUE(starter->configurator->initializedSeen);

@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "app/AndroidApplicationStarter.h"
+#include "setting/BoardSeed.h"
 #include "core/app/Application.h"
 #include "core/sounds/ISoundManager.h"
 #include "platform/Clock.h"
@@ -69,6 +70,7 @@ int Driver::run() {
     if (!log_) return fail(EXIT_USAGE, "cannot write the log " + *options_.log);
   }
   // The stores live under the user's data folder, which this moves.
+  setting::BoardSeed::set(options_.seed);
   if (options_.data) ::setenv("XDG_DATA_HOME", absolutePath(*options_.data).c_str(), 1);
 
   platform::Diagnostics::setSink([this](std::string_view line) {

@@ -46,6 +46,8 @@ DriverOptions DriverOptions::parse(const std::vector<std::string>& arguments) {
       options.log = value();
     } else if (option == "--audio-out") {
       options.audioOut = value();
+    } else if (option == "--seed") {
+      options.seed = static_cast<std::uint64_t>(parseCount(value(), "--seed", 2147483647));
     } else if (option == "--help" || option == "-h") {
       options.help = true;
     } else {

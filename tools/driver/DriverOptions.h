@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -17,6 +18,7 @@ struct DriverOptions {
   static constexpr const char* USAGE =
       "usage: zandle-driver [--assets DIR] [--size WxH] [--data DIR] [--real-clock] [--frames N]\n"
       "                     [--script FILE] [--screenshot PATH] [--log PATH] [--audio-out PATH]\n"
+      "                     [--seed N]\n"
       "  --assets DIR       the baked assets root (default: data/ beside the executable)\n"
       "  --size WxH         the stage in pixels (default 682x1024)\n"
       "  --data DIR         where the local stores are kept (in DIR/zandle/)\n"
@@ -27,6 +29,7 @@ struct DriverOptions {
       "  --screenshot PATH  a PNG of the last frame, written at the end\n"
       "  --log PATH         the application's trace lines and one line per command\n"
       "  --audio-out PATH   the mix on the clock as a 16-bit stereo WAV file\n"
+      "  --seed N           the boards' letters depend on N alone (0 to 2147483647)\n"
       "exit codes: 0 the script ran to its end; 1 the application raised an error; 2 bad options or\n"
       "script; 3 a command failed (a screenshot could not be written); 4 interrupted by a signal\n";
 
@@ -40,6 +43,7 @@ struct DriverOptions {
   std::optional<std::string> screenshot;
   std::optional<std::string> log;
   std::optional<std::string> audioOut;
+  std::optional<std::uint64_t> seed;
   bool help = false;
 
   // The arguments after the program's name; throws `UsageError`.

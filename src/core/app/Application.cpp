@@ -118,7 +118,11 @@ void Application::handlePreloadComplete() {
   preloadComplete_.reset();
   manager->destroy();
   Logger::log("--- Game instance creation started ---");
-  if (auto preloaderView = manager->getView()) nativeStage()->removeChild(preloaderView);
+  // The loading screen goes before the game is made: nothing of it outlives preloading.
+  if (auto preloaderView = manager->getView()) {
+    nativeStage()->removeChild(preloaderView);
+    preloaderView->destroy();
+  }
   _preloaderManager.reset();
 
   // The screen layers exist before the game opens its first screen.

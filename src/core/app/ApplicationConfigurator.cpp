@@ -34,7 +34,7 @@ ApplicationConfigurator::ApplicationConfigurator(preloader::PreloaderActions act
 
 std::shared_ptr<preloader::IApplicationPreloadManager> ApplicationConfigurator::getPreloadManager(
     IApplicationContext* context) {
-  return std::make_shared<preloader::ApplicationPreloadManager>(context, _actions);
+  return preloader::ApplicationPreloadManager::create(context, _actions);
 }
 
 std::shared_ptr<game::IGame> ApplicationConfigurator::createGame(const util::Dictionary&) { return nullptr; }

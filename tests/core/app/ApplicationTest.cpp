@@ -12,6 +12,7 @@
 #include "core/game/BaseGameObjectView.h"
 #include "core/modules/FakeModule.h"
 #include "platform/Diagnostics.h"
+#include "platform/Runtime.h"
 #include "support/TestRuntime.h"
 
 using namespace zandle;
@@ -84,6 +85,17 @@ class RecordingView : public IApplicationView {
   std::shared_ptr<platform::NativeStage> stage_;
 };
 
+// Preloading as the application sees it: "complete" on the turn after `initialize`, no view.
+class NextTurnPreloadManager : public preloader::IApplicationPreloadManager {
+ public:
+  void initialize() override {
+    std::weak_ptr<const void> guard = weak_from_this();
+    platform::Runtime::current().deferred().post(guard, [this] { dispatchEventType(platform::Event::COMPLETE); });
+  }
+  std::shared_ptr<preloader::ApplicationPreloaderView> getView() const override { return nullptr; }
+  void destroy() override {}
+};
+
 class RecordingConfigurator : public ApplicationConfigurator {
  public:
   explicit RecordingConfigurator(Log& log) : ApplicationConfigurator(), log_(log) {
@@ -101,7 +113,8 @@ class RecordingConfigurator : public ApplicationConfigurator {
   void init(IApplicationContext*) override { log_.push_back("provider.init"); }
   std::shared_ptr<preloader::IApplicationPreloadManager> getPreloadManager(IApplicationContext* context) override {
     log_.push_back("configurator.getPreloadManager");
-    return ApplicationConfigurator::getPreloadManager(context);
+    EXPECT_NE(context, nullptr);
+    return std::make_shared<NextTurnPreloadManager>();
   }
   std::shared_ptr<game::IGame> createGame(const util::Dictionary& parameters) override {
     log_.push_back("configurator.createGame");

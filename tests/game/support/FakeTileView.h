@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "display/Sprite.h"
 #include "game/gameplay/tile/ITileView.h"
 
 namespace zandle::game::testing {
@@ -35,12 +36,18 @@ class FakeTileView : public ITileView {
   void setX(double value) override { x_ = value; }
   double y() const override { return y_; }
   void setY(double value) override { y_ = value; }
+  void setConnectionsRoot(const std::shared_ptr<display::Sprite>& root) override { connectionsRoot = root; }
+  std::shared_ptr<display::DisplayObject> displayObject() override {
+    if (!sprite_) sprite_ = std::make_shared<display::Sprite>();
+    return sprite_;
+  }
   void destroy() override { destroyed = true; }
 
   std::weak_ptr<ITileViewController> controller;
   int connectionDirection = -1;
   std::vector<double> renderedPhases;
   bool destroyed = false;
+  std::shared_ptr<display::Sprite> connectionsRoot;
 
  private:
   std::string symbol_;
@@ -53,6 +60,7 @@ class FakeTileView : public ITileView {
   bool isWildcard_ = false;
   double x_ = 0;
   double y_ = 0;
+  std::shared_ptr<display::Sprite> sprite_;
 };
 
 }  // namespace zandle::game::testing

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -170,4 +171,81 @@ TEST_F(DriverRun, LocalisationLoadsTheShippedTextsAtStartUp) {
   EXPECT_NE(initialized, std::string::npos) << log;
   EXPECT_GT(initialized, missing);
   EXPECT_EQ(log.find("Module LocalizationModule initialized with errors"), std::string::npos);
+}
+
+namespace {
+
+// One pixel of a picture file as 0xRRGGBB.
+unsigned pixelOf(SDL_Surface* picture, int x, int y) {
+  Uint8 r = 0, g = 0, b = 0;
+  const auto* row = static_cast<const Uint8*>(picture->pixels) + y * picture->pitch;
+  SDL_GetRGB(*reinterpret_cast<const Uint32*>(row + x * picture->format->BytesPerPixel), picture->format, &r, &g, &b);
+  return (unsigned(r) << 16) | (unsigned(g) << 8) | b;
+}
+
+enum class Screen { Black, Splash, Loading, Other };
+
+// At 1080x1920: the splash is white at the corner; the loading screen is the blue background with the
+// bar's filled part orange at its left end and the cover dark at its right end.
+Screen screenOf(SDL_Surface* picture) {
+  const unsigned corner = pixelOf(picture, 10, 10), barLeft = pixelOf(picture, 150, 1100),
+                 barRight = pixelOf(picture, 930, 1100);
+  const auto r = [](unsigned c) { return int(c >> 16); };
+  const auto g = [](unsigned c) { return int((c >> 8) & 255); };
+  const auto b = [](unsigned c) { return int(c & 255); };
+  if (corner == 0 && barLeft == 0) return Screen::Black;
+  if (r(corner) > 200 && g(corner) > 200 && b(corner) > 200) return Screen::Splash;
+  if (b(corner) > r(corner) + 40 && r(barLeft) > 200 && b(barLeft) < 160 && r(barRight) < 80 &&
+      b(barRight) > r(barRight))
+    return Screen::Loading;
+  return Screen::Other;
+}
+
+}  // namespace
+
+// Every frame from the start: the splash with the maker's mark, then the loading screen, then the game.
+TEST_F(DriverRun, StartShowsTheSplashThenTheLoadingScreenThenTheGame) {
+  std::string script;
+  const int frames = 45;
+  for (int i = 1; i <= frames; ++i)
+    script += "frames 1\nshot " + (dir_ / ("f" + std::to_string(i) + ".png")).string() + "\n";
+  ASSERT_EQ(runDriver("--size 1080x1920 --script " + (dir_ / "script.txt").string(), script), 0)
+      << readFile(dir_ / "stderr.txt");
+  std::vector<Screen> screens;
+  bool markSeen = false;
+  for (int i = 1; i <= frames; ++i) {
+    SDL_Surface* picture = IMG_Load((dir_ / ("f" + std::to_string(i) + ".png")).c_str());
+    ASSERT_NE(picture, nullptr) << i;
+    screens.push_back(screenOf(picture));
+    // The maker's mark fades in and out in the middle of the white.
+    if (screens.back() == Screen::Splash) markSeen = markSeen || pixelOf(picture, 540, 960) != pixelOf(picture, 10, 10);
+    SDL_FreeSurface(picture);
+  }
+  const auto first = [&](Screen screen) { return std::find(screens.begin(), screens.end(), screen) - screens.begin(); };
+  const auto splash = first(Screen::Splash), loading = first(Screen::Loading);
+  ASSERT_LT(splash, frames);
+  ASSERT_LT(loading, frames);
+  EXPECT_LT(splash, loading);
+  EXPECT_TRUE(markSeen);
+  // The game: its patterned background and the board.
+  const auto game = std::find(screens.begin() + loading, screens.end(), Screen::Other) - screens.begin();
+  ASSERT_LT(game, frames);
+  EXPECT_EQ(std::count(screens.begin() + game, screens.end(), Screen::Other), frames - game);
+  EXPECT_EQ(std::count(screens.begin(), screens.begin() + game, Screen::Other), 0);
+}
+
+// A packaged file taken away: the run ends with the file named, exit code 1.
+TEST_F(DriverRun, AMissingPackagedFileEndsTheRunNamingIt) {
+  const fs::path from = ZANDLE_TEST_ASSETS_DIR;
+  for (const char* folder :
+       {"assets/config", "assets/data", "assetsPlatformSpecific/config", "assetsPlatformSpecific/textures/1x"}) {
+    fs::create_directories(dir_ / "tree" / folder);
+    fs::copy(from / folder, dir_ / "tree" / folder, fs::copy_options::recursive);
+  }
+  fs::remove(dir_ / "tree/assets/config/settings.xml");
+  EXPECT_EQ(runDriver("--assets " + (dir_ / "tree").string() + " --frames 120 --log " + (dir_ / "log.txt").string()),
+            1);
+  const std::string log = readFile(dir_ / "log.txt");
+  EXPECT_NE(log.find("Preloading failed: assets/config/settings.xml"), std::string::npos) << log;
+  EXPECT_EQ(log.find("--- Game instance creation started ---"), std::string::npos);
 }

@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "core/app/preloader/ApplicationPreloaderView.h"
 #include "platform/EventDispatcher.h"
-#include "platform/NativeStage.h"
 
 namespace zandle::core::app::preloader {
 
@@ -12,7 +12,8 @@ namespace zandle::core::app::preloader {
 class IApplicationPreloadManager : public platform::EventDispatcher {
  public:
   virtual void initialize() = 0;
-  virtual std::shared_ptr<platform::NativeDisplayObject> getView() const = 0;
+  // The view made with the manager; it still answers after `destroy`.
+  virtual std::shared_ptr<ApplicationPreloaderView> getView() const = 0;
   virtual void destroy() = 0;
 };
 

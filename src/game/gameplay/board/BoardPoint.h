@@ -1,11 +1,10 @@
 #pragma once
 
+#include "display/Point.h"
+
 namespace zandle::game {
 
 // A position in the board view's display units.
-struct BoardPoint {
-  double x = 0;
-  double y = 0;
-};
+using BoardPoint = display::Point;
 
 }  // namespace zandle::game

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/game/IGameObject.h"
+#include "display/Sprite.h"
 #include "game/IRestorableObject.h"
 #include "game/gameplay/board/BoardPoint.h"
 #include "game/gameplay/board/IBoardViewController.h"
@@ -15,6 +16,8 @@ namespace zandle::game {
 // flags and the view's share of the unfinished game.
 class IBoardView : public core::game::IRenderarbleObject, public IRestorableObject {
  public:
+  // Puts the view on top of the root, leaving any other parent.
+  virtual void attachToRoot(const std::shared_ptr<display::Sprite>& root) = 0;
   virtual void registerTileView(const std::shared_ptr<ITileView>& tileView) = 0;
   virtual void unregisterTileView(const std::shared_ptr<ITileView>& tileView) = 0;
   // Held weakly: the board owns its view.

@@ -11,6 +11,7 @@
 #include "game/StoredValue.h"
 #include "game/gameplay/achievment/IAchievementManager.h"
 #include "game/gameplay/board/IBoard.h"
+#include "game/gameplay/board/IBoardView.h"
 #include "game/gameplay/controller/SoundMute.h"
 #include "game/gameplay/controller/UnfinishedGameCheck.h"
 #include "game/gameplay/event/GameplayEvents.h"
@@ -144,7 +145,7 @@ void GamePlayController::startGame() {
   levelCompleted_ = false;
   resumedSinceStart_ = false;
   if (viewsRoot_) {
-    parts_->attachToRoot(*board_, viewsRoot_);
+    board_->view()->attachToRoot(viewsRoot_);
   } else {
     core::ErrorLog::add("The game starts before the in-game screen announced its board root");
   }

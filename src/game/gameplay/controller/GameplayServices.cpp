@@ -1,10 +1,12 @@
 #include "game/gameplay/controller/GameplayServices.h"
 
 #include "core/IApplicationContext.h"
+#include "core/app/IScreenResolutionResolver.h"
 #include "core/assets/fileManager/IFileManager.h"
 #include "core/assets/textureManager/ITextureManager.h"
 #include "core/eventbus/ITovEventBus.h"
 #include "core/localization/ILocalizationManager.h"
+#include "core/poolmanager/IPoolManager.h"
 #include "core/sounds/ISoundManager.h"
 #include "core/storage/IStorageManager.h"
 #include "game/GameTexts.h"
@@ -23,6 +25,8 @@ GameplayServices GameplayServices::fromContext(const core::IApplicationContext& 
   services.textures = context.getRealization<core::assets::ITextureManager>();
   services.files = context.getRealization<core::assets::IFileManager>();
   services.clock = xelor::analytics::utils::IDateClock::system();
+  services.pools = context.getRealization<core::poolmanager::IPoolManager>();
+  services.resolver = context.getRealization<core::app::IScreenResolutionResolver>();
   return services;
 }
 

@@ -18,6 +18,12 @@ namespace zandle::core::assets {
 class ITextureManager;
 class IFileManager;
 }  // namespace zandle::core::assets
+namespace zandle::core::poolmanager {
+class IPoolManager;
+}
+namespace zandle::core::app {
+class IScreenResolutionResolver;
+}
 namespace zandle::xelor {
 class IAnalyticManager;
 }
@@ -39,6 +45,8 @@ struct GameplayServices {
   std::shared_ptr<core::assets::ITextureManager> textures;
   std::shared_ptr<core::assets::IFileManager> files;
   std::shared_ptr<xelor::analytics::utils::IDateClock> clock;
+  std::shared_ptr<core::poolmanager::IPoolManager> pools;
+  std::shared_ptr<core::app::IScreenResolutionResolver> resolver;
 
   // Looked up in the context; the texts go through its localisation, the clock is the system's.
   static GameplayServices fromContext(const core::IApplicationContext& context);

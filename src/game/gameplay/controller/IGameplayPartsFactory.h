@@ -4,9 +4,6 @@
 
 #include "game/gameplay/controller/GameplayServices.h"
 
-namespace zandle::display {
-class Sprite;
-}
 namespace zandle::setting {
 class GameSettings;
 }
@@ -31,8 +28,6 @@ class IGameplayPartsFactory {
       const GameplayServices& services, std::shared_ptr<const setting::GameSettings> settings) = 0;
   virtual std::shared_ptr<IParticleManager> createParticleManager(const GameplayServices& services) = 0;
   virtual std::shared_ptr<IAchievementManager> createAchievementManager(const GameplayServices& services) = 0;
-  // Puts the board's view into the board root of the in-game screen.
-  virtual void attachToRoot(IBoard& board, const std::shared_ptr<display::Sprite>& root) = 0;
 };
 
 }  // namespace zandle::game

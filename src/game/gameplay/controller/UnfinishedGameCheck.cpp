@@ -22,8 +22,8 @@ class ReadOnlyStore final : public core::storage::IStorageManager {
   void saveData(const std::string&, const Value&) override {}
   std::optional<Value> loadData(const std::string& key) override { return store_.loadData(key); }
   Value loadOrSetDefaultData(const std::string& key, const Value& defaultValue) override {
-    auto value = store_.loadData(key);
-    return value && !value->is_null() ? *value : defaultValue;
+    std::optional<Value> value = store_.loadData(key);
+    return value && !value->is_null() ? std::move(*value) : defaultValue;
   }
   void clearData() override {}
   void destroy() override {}
@@ -36,6 +36,27 @@ class ReadOnlyStore final : public core::storage::IStorageManager {
   core::storage::IStorageManager& store_;
 };
 
+// The per-cell and per-column keys, built once.
+struct CellKeys {
+  CellKeys() {
+    for (int column = 0; column < SavedBoard::COLUMNS_COUNT; ++column) {
+      flag[column] = K::emptyColumnFlagKey(column);
+      for (int row = 0; row < SavedBoard::ROWS_COUNT; ++row) {
+        tile[column][row] = K::tileAtKey(column, row);
+        cover[column][row] = K::emptyTileCoverAtKey(column, row);
+      }
+    }
+  }
+  std::array<std::array<std::string, SavedBoard::ROWS_COUNT>, SavedBoard::COLUMNS_COUNT> tile;
+  std::array<std::array<std::string, SavedBoard::ROWS_COUNT>, SavedBoard::COLUMNS_COUNT> cover;
+  std::array<std::string, SavedBoard::COLUMNS_COUNT> flag;
+};
+
+const CellKeys& cellKeys() {
+  static const CellKeys keys;
+  return keys;
+}
+
 struct Failure {
   std::string key;
 };
@@ -45,8 +66,8 @@ class Reader {
   explicit Reader(core::storage::IStorageManager& store) : store_(store) {}
 
   Json value(const std::string& key, const Json& fallback) {
-    auto stored = store_.loadData(key);
-    return stored && !stored->is_null() ? *stored : fallback;
+    std::optional<Json> stored = store_.loadData(key);
+    return stored && !stored->is_null() ? std::move(*stored) : fallback;
   }
   int integer(const std::string& key, int fallback) {
     const Json v = value(key, fallback);
@@ -63,9 +84,11 @@ class Reader {
   void real(const std::string& key) {
     if (!value(key, 0.0).is_number()) throw Failure{key};
   }
-  void textOrNull(const std::string& key) {
+  // Whether a text is stored.
+  bool textOrNull(const std::string& key) {
     const Json v = value(key, nullptr);
     if (!v.is_null() && !v.is_string()) throw Failure{key};
+    return v.is_string();
   }
 
  private:
@@ -78,6 +101,7 @@ void require(bool rule, const std::string& key) {
 
 void check(core::storage::IStorageManager& store) {
   Reader read(store);
+  const CellKeys& keys = cellKeys();
   // Read at every resume.
   const int level = read.integer(K::KEY_GAMEPLAYCONTROLLER_LEVELNUM, K::DEFAULT_GAMEPLAYCONTROLLER_LEVELNUM);
   const bool goalMet =
@@ -121,21 +145,24 @@ void check(core::storage::IStorageManager& store) {
     const int right = read.integer(K::KEY_BOARD_RIGHT_EMPTY_COLUMNS_COUNT, K::DEFAULT_BOARD_RIGHT_EMPTY_COLUMNS_COUNT);
     const int left = read.integer(K::KEY_BOARD_LEFT_EMPTY_COLUMNS_COUNT, K::DEFAULT_BOARD_LEFT_EMPTY_COLUMNS_COUNT);
     const int levelScore = read.integer(K::KEY_BOARD_LEVEL_SCORE, K::DEFAULT_BOARD_LEVEL_SCORE);
-    read.textOrNull(K::KEY_BOARD_BEST_WORD);
+    const bool hasBestWord = read.textOrNull(K::KEY_BOARD_BEST_WORD);
     const int bestWordScore = read.integer(K::KEY_BOARD_BEST_WORD_SCORE, K::DEFAULT_BOARD_BEST_WORD_SCORE);
     read.boolean(K::KEY_BOARD_ARE_ALL_TILES_CLEARED, K::DEFAULT_BOARD_ARE_ALL_TILES_CLEARED);
+    std::array<int, SavedBoard::COLUMNS_COUNT> tilesInColumn{};
     for (int column = 0; column < SavedBoard::COLUMNS_COUNT; ++column) {
-      for (int row = 0; row < SavedBoard::ROWS_COUNT; ++row) read.textOrNull(K::tileAtKey(column, row));
+      for (int row = 0; row < SavedBoard::ROWS_COUNT; ++row) {
+        if (read.textOrNull(keys.tile[column][row])) ++tilesInColumn[column];
+      }
     }
     const int emptyLineRow =
         read.integer(K::KEY_BOARDVIEW_EMPTYLINE_ROW_INDEX, K::DEFAULT_BOARDVIEW_EMPTYLINE_ROW_INDEX);
     std::array<bool, SavedBoard::COLUMNS_COUNT> flags{};
     for (int column = 0; column < SavedBoard::COLUMNS_COUNT; ++column) {
-      flags[column] = read.boolean(K::emptyColumnFlagKey(column), K::DEFAULT_BOARDVIEW_EMPTYCOLUMN_FLAG);
+      flags[column] = read.boolean(keys.flag[column], K::DEFAULT_BOARDVIEW_EMPTYCOLUMN_FLAG);
     }
     for (int column = 0; column < SavedBoard::COLUMNS_COUNT; ++column) {
       for (int row = 0; row < SavedBoard::ROWS_COUNT; ++row) {
-        read.boolean(K::emptyTileCoverAtKey(column, row), K::DEFAULT_BOARDVIEW_EMPTYTILECOVER_AT);
+        read.boolean(keys.cover[column][row], K::DEFAULT_BOARDVIEW_EMPTYTILECOVER_AT);
       }
     }
     read.integer(K::KEY_GAMEPANEL_SECONDS_LEFT, 0);
@@ -148,12 +175,6 @@ void check(core::storage::IStorageManager& store) {
     read.real(K::KEY_GAMEPANEL_BOMB_CHARGE_INDICATOR_PROGRESS);
 
     // The board's rules, each naming its key; its restore's own reading below has the last word.
-    std::array<int, SavedBoard::COLUMNS_COUNT> tilesInColumn{};
-    for (int column = 0; column < SavedBoard::COLUMNS_COUNT; ++column) {
-      for (int row = 0; row < SavedBoard::ROWS_COUNT; ++row) {
-        if (!read.value(K::tileAtKey(column, row), nullptr).is_null()) ++tilesInColumn[column];
-      }
-    }
     int highestColumn = 0;
     for (const int tiles : tilesInColumn) highestColumn = std::max(highestColumn, tiles);
     int emptyLeft = 0;
@@ -166,7 +187,7 @@ void check(core::storage::IStorageManager& store) {
     require(left >= 0 && left <= emptyLeft, K::KEY_BOARD_LEFT_EMPTY_COLUMNS_COUNT);
     require(levelScore >= 0 && levelScore <= gameScore, K::KEY_BOARD_LEVEL_SCORE);
     require(bestWordScore >= 0 && bestWordScore <= levelScore, K::KEY_BOARD_BEST_WORD_SCORE);
-    require(bestWordScore == 0 || !read.value(K::KEY_BOARD_BEST_WORD, nullptr).is_null(), K::KEY_BOARD_BEST_WORD);
+    require(bestWordScore == 0 || hasBestWord, K::KEY_BOARD_BEST_WORD);
 
     // The board's own rules, as its restore applies them.
     ReadOnlyStore view(store);

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "core/game/IGameObject.h"
+#include "display/DisplayObject.h"
+#include "display/Sprite.h"
 #include "game/gameplay/tile/ITileViewController.h"
 
 namespace zandle::game {
@@ -13,6 +15,8 @@ namespace zandle::game {
 class ITileView : public core::game::IRenderarbleObject {
  public:
   virtual void setConnectionDirection(int code) = 0;
+  // The layer the view's connection arrow lives in.
+  virtual void setConnectionsRoot(const std::shared_ptr<display::Sprite>& root) = 0;
   // Held weakly: the tile owns its view.
   virtual void setController(std::weak_ptr<ITileViewController> controller) = 0;
 
@@ -38,6 +42,8 @@ class ITileView : public core::game::IRenderarbleObject {
   virtual double y() const = 0;
   virtual void setY(double value) = 0;
 
+  // The view itself, for placing it in the board's tile layer.
+  virtual std::shared_ptr<display::DisplayObject> displayObject() = 0;
   virtual void destroy() = 0;
 };
 

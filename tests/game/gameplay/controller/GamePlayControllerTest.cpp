@@ -35,7 +35,7 @@ TEST_F(GamePlayControllerTest, StartDealsOnceWithScoreZeroResetsAndBeginsOneSess
   const auto removed = std::find(types.begin(), types.end(), PowerupRemovedFromInventory::TYPE);
   EXPECT_LT(deal, removed);
   EXPECT_EQ(analytics->operations(), std::vector<std::string>{"beginSession"});
-  EXPECT_EQ(parts->attachedTo, std::vector<std::shared_ptr<display::Sprite>>{root});
+  EXPECT_EQ(view().root, root);
   EXPECT_EQ(controller->levelNum(), 1);
   EXPECT_FALSE(controller->isGoalAchieved());
   EXPECT_FALSE(controller->isPaused());
@@ -45,7 +45,7 @@ TEST_F(GamePlayControllerTest, StartWithoutABoardRootIsOneSoftFaultAndStillDeals
   controller = GamePlayController::create(services(), settings, parts);
   controller->startGame();
   EXPECT_EQ(faults.size(), 1u);
-  EXPECT_TRUE(parts->attachedTo.empty());
+  EXPECT_EQ(view().root, nullptr);
   EXPECT_EQ(events.payloads<GameScoreChanged>(), std::vector<int>{0});
 }
 

@@ -24,6 +24,7 @@ class RecordingBoardView : public IBoardView {
       : bus_(std::move(bus)), layer_{10.0 * texturesSet, 10.0 * texturesSet} {}
 
   void renderObject(double) override {}
+  void attachToRoot(const std::shared_ptr<display::Sprite>& value) override { root = value; }
   void registerTileView(const std::shared_ptr<ITileView>& view) override {
     if (std::find(tileViews.begin(), tileViews.end(), view) == tileViews.end()) tileViews.push_back(view);
   }
@@ -92,6 +93,7 @@ class RecordingBoardView : public IBoardView {
   int touchesDown = 0;
   BoardPoint origin;
   std::shared_ptr<core::storage::IStorageManager> store;
+  std::shared_ptr<display::Sprite> root;
 
  private:
   std::shared_ptr<core::eventbus::ITovEventBus> bus_;

@@ -69,13 +69,11 @@ class TestPartsFactory : public IGameplayPartsFactory {
   std::shared_ptr<IAchievementManager> createAchievementManager(const GameplayServices& s) override {
     return AchievementManager::create(s.eventBus, s.store, s.texts);
   }
-  void attachToRoot(IBoard&, const std::shared_ptr<display::Sprite>& root) override { attachedTo.push_back(root); }
 
   std::shared_ptr<FixedBoardGenerator> generator;
   std::shared_ptr<RecordingBoardView> view;
   std::shared_ptr<BaseTileMotionController> motion;
   std::shared_ptr<Board> realBoard;
-  std::vector<std::shared_ptr<display::Sprite>> attachedTo;
 
  private:
   std::vector<std::string> rows_;
