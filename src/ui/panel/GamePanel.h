@@ -66,7 +66,7 @@ class GamePanel : public BasePanel, public game::ITilePowerupViewController {
   // Readies the screen for a new game.
   void reset();
   bool isTimeOver() const { return secondsLeft_.value() == 0; }
-  bool isAchievementPanelShown() const { return isAchievementPanelShown_; }
+  virtual bool isAchievementPanelShown() const { return isAchievementPanelShown_; }
   bool hasNewAchievements() const { return hasNewAchievements_; }
 
   void onStartPowerupDrag(game::ITilePowerupView& button) override;

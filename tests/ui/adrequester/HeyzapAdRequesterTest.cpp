@@ -106,6 +106,7 @@ TEST(HeyzapAdRequester, IsWhatTheRealApplicationOffersOnceItsContextIsInitialize
   platform::Diagnostics::setSink([](std::string_view) {});
   zandle::test::ScopedAdvertisingSdk ads;
   zandle::test::TestRuntime rt{720, 1280};
+  rt.runtime().setAssetsRoot(ZANDLE_TEST_ASSETS_DIR);
   rt.runtime().open();
   auto starter = std::make_shared<app::AndroidApplicationStarter>();
   rt.stage()->addChild(starter);
