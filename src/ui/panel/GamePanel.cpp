@@ -90,7 +90,8 @@ int clampStored(const std::string& key, int value, int low, int high) {
 }  // namespace
 
 GamePanel::GamePanel(core::IApplicationContext* context)
-    : BasePanel(context, false), countdown_(platform::Timer::create(COUNTDOWN_PERIOD_MS, 1)),
+    : BasePanel(context, false),
+      countdown_(platform::Timer::create(COUNTDOWN_PERIOD_MS, 1)),
       blur_(std::make_shared<display::BlurFilter>(2, 2, 0.1)) {
   if (_screenResolutionResolver) {
     textureScaleX_ = _screenResolutionResolver->getTextureScaleX();
@@ -316,16 +317,16 @@ void GamePanel::createTopPanel() {
   parts_.goalValue = addText(*parts_.goalPane, 7, 84, 38, "", FONT_WHITE, 30);
   panel->addChild(parts_.goalPane);
 
-  parts_.chargeBar = widget::PowerupProgressIndicator::create(_textureManager, _localizationManager,
-                                                              _screenResolutionResolver);
+  parts_.chargeBar =
+      widget::PowerupProgressIndicator::create(_textureManager, _localizationManager, _screenResolutionResolver);
   parts_.chargeBar->setX(mri(18));
   parts_.chargeBar->setVisible(false);
   panel->addChild(parts_.chargeBar);
 
   parts_.levelTitle = addText(*panel, 25, 4, 34, "", FONT_BLUE, 26);
 
-  parts_.bombButton = core::game::BaseTouchableGameObjectView::create<game::BombTilePowerupView>(_textureManager,
-                                                                                                 texturesSetIndex());
+  parts_.bombButton =
+      core::game::BaseTouchableGameObjectView::create<game::BombTilePowerupView>(_textureManager, texturesSetIndex());
   parts_.bombButton->setX(mri(303));
   parts_.bombButton->setY(mri(8));
   parts_.bombButton->setCount(0);
@@ -832,12 +833,12 @@ void GamePanel::onLoad() {
   const auto readBool = [&s](const char* key, bool fallback) {
     return StoredValue::asBool(s.loadOrSetDefaultData(key, fallback), fallback);
   };
-  levelNumber_ = std::max(1, readInt(StorageConstants::KEY_GAMEPANEL_LEVEL_NUMBER,
-                                     StorageConstants::DEFAULT_GAMEPANEL_LEVEL_NUMBER));
-  linesToComplete_ = clampStored(StorageConstants::KEY_GAMEPANEL_LINES_TO_COMPLETE,
-                                 readInt(StorageConstants::KEY_GAMEPANEL_LINES_TO_COMPLETE,
-                                         StorageConstants::DEFAULT_GAMEPANEL_LINES_TO_COMPLETE),
-                                 1, 10);
+  levelNumber_ = std::max(
+      1, readInt(StorageConstants::KEY_GAMEPANEL_LEVEL_NUMBER, StorageConstants::DEFAULT_GAMEPANEL_LEVEL_NUMBER));
+  linesToComplete_ = clampStored(
+      StorageConstants::KEY_GAMEPANEL_LINES_TO_COMPLETE,
+      readInt(StorageConstants::KEY_GAMEPANEL_LINES_TO_COMPLETE, StorageConstants::DEFAULT_GAMEPANEL_LINES_TO_COMPLETE),
+      1, 10);
   parts_.bombButton->setCount(std::max(0, readInt(StorageConstants::KEY_GAMEPANEL_BOMB_POWERUPS_COUNTER,
                                                   StorageConstants::DEFAULT_GAMEPANEL_BOMB_POWERUPS_COUNTER)));
   hasNewAchievements_ = readBool(StorageConstants::KEY_GAMEPANEL_HAS_NEW_ACHIEVEMENTS,
@@ -848,25 +849,26 @@ void GamePanel::onLoad() {
   }
 
   secondsForLevel_ = secondsFor(levelNumber_);
-  const int seconds = clampStored(StorageConstants::KEY_GAMEPANEL_SECONDS_LEFT,
-                                  readInt(StorageConstants::KEY_GAMEPANEL_SECONDS_LEFT, secondsForLevel_), 1,
-                                  secondsForLevel_);
+  const int seconds =
+      clampStored(StorageConstants::KEY_GAMEPANEL_SECONDS_LEFT,
+                  readInt(StorageConstants::KEY_GAMEPANEL_SECONDS_LEFT, secondsForLevel_), 1, secondsForLevel_);
   allTilesCleared_ = readBool(StorageConstants::KEY_GAMEPANEL_ARE_ALL_TILES_CLEARED,
                               StorageConstants::DEFAULT_GAMEPANEL_ARE_ALL_TILES_CLEARED);
   parts_.chargeBar->setVisible(readBool(StorageConstants::KEY_GAMEPANEL_BOMB_CHARGE_INDICATOR_VISIBLE,
                                         StorageConstants::DEFAULT_GAMEPANEL_BOMB_CHARGE_INDICATOR_VISIBLE));
   parts_.chargeBar->setAlpha(1);
-  completedLines_ = clampStored(StorageConstants::KEY_GAMEPANEL_COMPLETED_LINES,
-                                readInt(StorageConstants::KEY_GAMEPANEL_COMPLETED_LINES,
-                                        StorageConstants::DEFAULT_GAMEPANEL_COMPLETED_LINES),
-                                0, 20);
+  completedLines_ = clampStored(
+      StorageConstants::KEY_GAMEPANEL_COMPLETED_LINES,
+      readInt(StorageConstants::KEY_GAMEPANEL_COMPLETED_LINES, StorageConstants::DEFAULT_GAMEPANEL_COMPLETED_LINES), 0,
+      20);
   const bool signVisible = readBool(StorageConstants::KEY_GAMEPANEL_GOAL_COMPLETED_SIGN_VISIBLE,
                                     StorageConstants::DEFAULT_GAMEPANEL_GOAL_COMPLETED_SIGN_VISIBLE);
   parts_.goalSign->setVisible(signVisible);
   if (signVisible) parts_.goalSign->setY(mri(GOAL_COMPLETED_SIGN_INITIAL_Y + GOAL_COMPLETED_SIGN_HEIGHT));
-  parts_.goalPane->setVisible(
-      readBool(StorageConstants::KEY_GAMEPANEL_GOAL_PANE_VISIBLE, StorageConstants::DEFAULT_GAMEPANEL_GOAL_PANE_VISIBLE));
-  score_.setValue(std::max(0, readInt(StorageConstants::KEY_GAMEPANEL_SCORE, StorageConstants::DEFAULT_GAMEPANEL_SCORE)));
+  parts_.goalPane->setVisible(readBool(StorageConstants::KEY_GAMEPANEL_GOAL_PANE_VISIBLE,
+                                       StorageConstants::DEFAULT_GAMEPANEL_GOAL_PANE_VISIBLE));
+  score_.setValue(
+      std::max(0, readInt(StorageConstants::KEY_GAMEPANEL_SCORE, StorageConstants::DEFAULT_GAMEPANEL_SCORE)));
   const double progress =
       storedNumber(s.loadOrSetDefaultData(StorageConstants::KEY_GAMEPANEL_BOMB_CHARGE_INDICATOR_PROGRESS,
                                           StorageConstants::DEFAULT_GAMEPANEL_BOMB_CHARGE_INDICATOR_PROGRESS),

@@ -330,11 +330,10 @@ TEST(GamePanelBomb, ADragSendsItsEventsInOrderAndABombAppliedLowersTheCount) {
   s.panel->onPowerupMove(117, 390, button);
   s.panel->onPowerupMove(120, 400, button);
   s.panel->onEndPowerupDrag(button);
-  EXPECT_EQ(s.log.types(), (std::vector<std::string>{"gui.gamePanel.tilePowerupDragStarted",
-                                                     "gameplay.forceSelectionToRemove",
-                                                     "gui.gamePanel.tilePowerupDragMove",
-                                                     "gui.gamePanel.tilePowerupDragMove",
-                                                     "gui.gamePanel.tilePowerupDragFinished"}));
+  EXPECT_EQ(s.log.types(),
+            (std::vector<std::string>{"gui.gamePanel.tilePowerupDragStarted", "gameplay.forceSelectionToRemove",
+                                      "gui.gamePanel.tilePowerupDragMove", "gui.gamePanel.tilePowerupDragMove",
+                                      "gui.gamePanel.tilePowerupDragFinished"}));
   const auto& entries = s.log.entries();
   EXPECT_EQ(std::any_cast<game::PowerupKind>(entries[0].data), game::PowerupKind(typeid(game::IBombTilePowerup)));
   EXPECT_EQ(std::any_cast<game::PowerupKind>(entries[4].data), game::PowerupKind(typeid(game::IBombTilePowerup)));
@@ -517,9 +516,9 @@ TEST(GamePanelCovering, BlursAlwaysAndReportsPausesOnlyWithAGameplayId) {
     EXPECT_FALSE(s.panel->filter());
     if (withId) {
       EXPECT_EQ(s.ground.analytics->calls(),
-                (std::vector{zandle::test::analyticCall("pauseGamePlay", {"g-1", "1", 1200, nullptr, nullptr}),
-                             zandle::test::analyticCall("resumeGamePlay",
-                                                        {"g-1", "1", nullptr, nullptr, nullptr, nullptr})}));
+                (std::vector{
+                    zandle::test::analyticCall("pauseGamePlay", {"g-1", "1", 1200, nullptr, nullptr}),
+                    zandle::test::analyticCall("resumeGamePlay", {"g-1", "1", nullptr, nullptr, nullptr, nullptr})}));
     } else {
       EXPECT_TRUE(s.ground.analytics->calls().empty());
     }
@@ -681,8 +680,9 @@ TEST(GamePanelSavedState, MissingKeysTakeDefaultsAndAHostileStoreCannotStopTheCl
     int expectedSeconds;
   };
   const double nan = std::numeric_limits<double>::quiet_NaN();
-  for (const auto& h : {Hostile{0, -5, 0, -2, -7, -3.0, 1}, Hostile{-40, 999, 99, 0, -1, 7.5, 1},
-                        Hostile{2000000000, 21, 11, 1, 3, nan, 90}, Hostile{"lots", "x", true, "2", nullptr, "y", 90}}) {
+  for (const auto& h :
+       {Hostile{0, -5, 0, -2, -7, -3.0, 1}, Hostile{-40, 999, 99, 0, -1, 7.5, 1},
+        Hostile{2000000000, 21, 11, 1, 3, nan, 90}, Hostile{"lots", "x", true, "2", nullptr, "y", 90}}) {
     SCOPED_TRACE(h.seconds.dump());
     Screen s;
     auto& v = s.ground.store->values;
