@@ -9,18 +9,29 @@
 
 #include "core/crypto/utils/EncryptedInt.h"
 #include "core/eventbus/Subscriptions.h"
+#include "core/poolmanager/DefaultPoolManagerImplementation.h"
 #include "core/ui/components/textfield/TovTextField.h"
 #include "display/BlurFilter.h"
+#include "display/Button.h"
 #include "display/Image.h"
 #include "display/MovieClip.h"
 #include "display/Point.h"
 #include "display/Quad.h"
 #include "game/gameplay/achievment/IAchievement.h"
+#include "game/gameplay/board/Board.h"
+#include "game/gameplay/board/BoardView.h"
+#include "game/gameplay/board/ScoreCalculator.h"
+#include "game/gameplay/board/WordValidator.h"
+#include "game/gameplay/board/support/BoardFixture.h"
 #include "game/gameplay/event/GameplayEvents.h"
 #include "game/gameplay/goal/Goal.h"
 #include "game/gameplay/powerup/BombTilePowerup.h"
 #include "game/gameplay/powerup/BombTilePowerupView.h"
 #include "game/gameplay/powerup/IBombTilePowerup.h"
+#include "game/gameplay/tile/BaseTileMotionController.h"
+#include "game/gameplay/tile/ITile.h"
+#include "game/gameplay/tile/TileViewFactory.h"
+#include "game/support/FixedResolver.h"
 #include "platform/Timer.h"
 #include "setting/GameConstants.h"
 #include "setting/GameSettings.h"
@@ -304,6 +315,18 @@ TEST(GamePanelPanes, ATouchEndingLeftOfTheBoardDropsTheWord) {
   }
 }
 
+TEST(GamePanelPanes, ThePauseButtonClicksAndAsksForTheMenu) {
+  Screen s;
+  const auto& button = s.parts().menuButton;
+  const auto bounds = button->getBounds(button.get());
+  const auto centre = button->localToGlobal(display::Point{bounds.width / 2, bounds.height / 2});
+  s.ground.scene->handleTouch(display::TouchPhase::Began, centre.x, centre.y);
+  s.ground.scene->handleTouch(display::TouchPhase::Ended, centre.x, centre.y);
+  s.ground.wait(16);
+  EXPECT_EQ(s.log.count("gui.inGameMenuPanel.show"), 1);
+  EXPECT_EQ(s.sounds("buttonClick"), 1);
+}
+
 // ---- bomb -----------------------------------------------------------------------------------------
 
 TEST(GamePanelBomb, ADisabledButtonDoesNothing) {
@@ -393,6 +416,54 @@ TEST(GamePanelBomb, AFingerOnTheBoardRootsOriginGivesTheOrigin) {
     // The dragged bomb is centred on the finger.
     const auto bounds = s.parts().draggedBomb->getBounds(s.panel->getBoardRoot().get());
     EXPECT_NEAR(bounds.x + s.parts().bombButton->getBounds(s.parts().bombButton.get()).width / 2, 0, 2.0 * c.set);
+  }
+}
+
+TEST(GamePanelBomb, TheDragPointMarksTheTileUnderTheFingerOnTheRealBoard) {
+  for (int set : {1, 2}) {
+    SCOPED_TRACE(set);
+    zandle::test::ScopedTextureSet keep(set);
+    Screen s("90", set == 1 ? 682 : 1080, set == 1 ? 1024 : 1920);
+    // The board view asks for its atlases by their packaged paths.
+    for (const char* atlas : {"gameAtlas", "gameBacksAtlas"}) {
+      s.ground.textures->addTextureAtlas(
+          "assetsPlatformSpecific/textures/" + std::to_string(set) + "x/" + atlas + ".png",
+          s.ground.textures->getTextureAtlas(std::string(atlas) + ".png"), 0);
+    }
+    const auto settings = settingsWith("90");
+    const auto view = game::BoardView::create(game::BoardView::Services{
+        s.ground.textures, s.ground.store, std::make_shared<core::poolmanager::DefaultPoolManagerImplementation>(),
+        s.ground.bus, s.ground.sound, settings, std::make_shared<game::testing::FixedResolver>(set)});
+    const auto board = game::Board::create(game::Board::Services{
+        std::make_shared<game::testing::FixedBoardGenerator>(game::testing::BoardFixture::defaultRows()),
+        std::make_shared<game::WordValidator>(std::string_view(game::testing::BoardFixture::WORDS)),
+        std::make_shared<game::ScoreCalculator>(), std::make_shared<game::BaseTileMotionController>(s.ground.bus),
+        "en-US", std::make_shared<game::TileViewFactory>(s.ground.textures, set), s.ground.store, s.ground.bus,
+        settings, view});
+    view->attachToRoot(s.panel->getBoardRoot());
+    board->init(1, true);
+    s.ground.wait(2000);
+    s.giveBombs(1);
+    auto& button = *s.parts().bombButton;
+    s.panel->onStartPowerupDrag(button);
+    const int tile = 63 * set;
+    struct Cell {
+      int column, row;
+    };
+    for (const auto& cell : {Cell{0, 0}, Cell{3, 7}, Cell{9, 9}}) {
+      s.log.clear();
+      const auto finger = s.panel->getBoardRoot()->localToGlobal(
+          display::Point{cell.column * tile + tile / 2.0, cell.row * tile + tile / 2.0});
+      s.panel->onPowerupMove(static_cast<int>(std::lround(finger.x)), static_cast<int>(std::lround(finger.y)), button);
+      const auto point = std::any_cast<display::Point>(s.log.entries().at(0).data);
+      board->markTileByPowerup(static_cast<int>(point.x), static_cast<int>(point.y),
+                               game::PowerupKind(typeid(game::IBombTilePowerup)));
+      EXPECT_EQ(board->getTileMarkedByPowerup(), board->getTile(cell.column, cell.row))
+          << cell.column << "," << cell.row;
+    }
+    board->clearPowerupMark();
+    s.panel->onEndPowerupDrag(button);
+    board->destroy();
   }
 }
 
