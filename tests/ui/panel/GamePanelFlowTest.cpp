@@ -58,6 +58,12 @@ TEST(GamePanelUnderTheFlow, TheCountdownStandsStillUnderEveryPopupButTheLevelEnd
   f.levelEndContinue();
   still(true);
   EXPECT_TRUE(f.faults().empty()) << f.faults().front();
+  // The screens leave the display tree before their services go: the fixture's scene outlives them.
+  for (const char* page : FlowFixture::PAGES) {
+    if (const auto open = f.ground.panels->getPanel(page)) {
+      for (const auto& screen : *open) screen->removeFromParent(true);
+    }
+  }
 }
 
 }  // namespace

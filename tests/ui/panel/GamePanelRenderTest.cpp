@@ -44,6 +44,7 @@ TEST(GamePanelRender, AChosenWordAndAHalfFullBarThenBlurredUnderAPopup) {
   ground.scene->draw();
   EXPECT_TRUE(display::test::matchesExpected(ground.scene->capture(), "game_screen_blurred"));
   EXPECT_TRUE(ground.faults.empty()) << ground.faults.front();
+  panel->removeFromParent(true);
 }
 
 }  // namespace

@@ -85,7 +85,11 @@ struct Screen {
     log.clear();
     ground.sound->calls.clear();
   }
-  ~Screen() { setting::GameConstants::CURRENT_GAMEPLAY_ID.reset(); }
+  // The screen leaves the display tree before its services go: the fixture's scene outlives them.
+  ~Screen() {
+    setting::GameConstants::CURRENT_GAMEPLAY_ID.reset();
+    panel->removeFromParent(true);
+  }
 
   template <class T>
   void gameplay() {
