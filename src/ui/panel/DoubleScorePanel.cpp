@@ -5,8 +5,8 @@
 namespace zandle::ui::panel {
 
 void DoubleScorePanel::open() {
-  sendPageView(PanelNames::PANEL_DOUBLESCORE);
   BasePanel::open();
+  sendPageView(PanelNames::PANEL_DOUBLESCORE);
 }
 
 }  // namespace zandle::ui::panel

@@ -9,7 +9,7 @@ namespace zandle::ui::panel {
 void ExitConfirmationPanel::open() {
   sendPageView(PanelNames::PANEL_EXITCONFIRMATION);
   BasePanel::open();
-  if (_eventBus) core::eventbus::send<game::GameplayPaused>(*_eventBus);
+  if (const auto bus = _eventBus.lock()) core::eventbus::send<game::GameplayPaused>(*bus);
 }
 
 }  // namespace zandle::ui::panel

@@ -9,7 +9,7 @@ namespace zandle::ui::panel {
 void LevelEndPanel::open() {
   sendPageView(PanelNames::PANEL_LEVELEND);
   BasePanel::open();
-  if (_eventBus) sendGuiEvent(*_eventBus, GuiEvent::GUI_LEVELENDPANEL_SHOW);
+  if (const auto bus = _eventBus.lock()) sendGuiEvent(*bus, GuiEvent::GUI_LEVELENDPANEL_SHOW);
 }
 
 }  // namespace zandle::ui::panel

@@ -136,6 +136,30 @@ TEST(GUIManager, MovesAsTheScreensAndTheGameAsk) {
        {"showGameStart"},
        {GAME, INTRO},
        {"gameplay.restartGame", "gui.introPanel.show"}},
+      // A screen that is fading out is not the one the player sees: the flow reads and closes the new one.
+      {"help from the menu closed at once, then Continue",
+       inMenu,
+       [](FlowFixture& f) {
+         f.gui(GuiEvent::GUI_HELPPANEL_SHOW);
+         f.gui(GuiEvent::GUI_HELPPANEL_CLOSED);
+         f.gui(GuiEvent::GUI_INGAMEMENUPANEL_CLOSED);
+       },
+       {"showHelp", "showInGameMenu", "GameplayStart"},
+       {GAME},
+       {"gui.helpPanel.show", "gameplay.started", "gui.helpPanel.closed", "gameplay.paused",
+        "gui.inGameMenuPanel.closed", "gameplay.started"}},
+      {"help from the menu while the intro still fades out",
+       nullptr,
+       [](FlowFixture& f) {
+         inMenu(f);
+         f.gui(GuiEvent::GUI_HELPPANEL_SHOW);
+         f.gui(GuiEvent::GUI_HELPPANEL_CLOSED);
+       },
+       {"showGoal", "GameplayStart", "showInGameMenu", "showHelp", "showInGameMenu"},
+       {GAME, MENU},
+       {"gui.goalsPanel.show", "gui.introPanel.closed", "gameplay.paused", "gui.gamePanel.show",
+        "gui.goalsPanel.closed", "gameplay.started", "gui.inGameMenuPanel.show", "gameplay.paused",
+        "gui.helpPanel.show", "gameplay.started", "gui.helpPanel.closed", "gameplay.paused"}},
       {"help from the intro",
        nullptr,
        [](FlowFixture& f) {
@@ -423,6 +447,19 @@ TEST(GUIManager, EveryTransitionOfTheTableSucceedsFromItsState) {
                                   "showMidrollAd"}));
   EXPECT_EQ(f.screens(), (Strings{GAME, P::PANEL_AD_COVER}));
   EXPECT_TRUE(f.faults().empty()) << f.faults().front();
+}
+
+TEST(GUIManager, WritesATraceLineForEachScreenEventAndHearsNothingOnceDestroyed) {
+  FlowFixture f;
+  f.play();
+  EXPECT_EQ(f.traceWith("--- GUI Event processed--- type=event.gui.goalsPanel.show").size(), 1u);
+  f.flow->destroy();
+  EXPECT_EQ(f.traceWith("--- destroy GUIManager---").size(), 1u);
+  f.begin();
+  f.gameplay->timeOver();
+  EXPECT_EQ(f.state(), "showGoal");
+  EXPECT_EQ(f.entered(), (Strings{"showGameStart", "showGoal"}));
+  f.flow.reset();
 }
 
 struct RefusedCase {
