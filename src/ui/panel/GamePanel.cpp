@@ -276,7 +276,8 @@ void GamePanel::createBottomPanel() {
 
   parts_.menuButton = createButton("buttonInGameMenu", [weak = std::weak_ptr<GamePanel>(self<GamePanel>())] {
     const auto panel = weak.lock();
-    if (panel && panel->_eventBus) sendGuiEvent(*panel->_eventBus, GuiEvent::GUI_INGAMEMENUPANEL_SHOW);
+    if (const auto bus = panel ? panel->_eventBus.lock() : nullptr)
+      sendGuiEvent(*bus, GuiEvent::GUI_INGAMEMENUPANEL_SHOW);
   });
   parts_.menuButton->setX(mri(286));
   parts_.menuButton->setY(mri(15));
@@ -460,10 +461,10 @@ void GamePanel::setSecondsLeft(int value, bool announce) {
     return;
   }
   if (value == 30) {
-    if (_eventBus) send<game::Time30SecondsLeft>(*_eventBus);
+    if (const auto bus = _eventBus.lock()) send<game::Time30SecondsLeft>(*bus);
     playSound(setting::SoundConstants::SND_TIMER_30_SECONDS_LEFT);
   } else if (value <= 15) {
-    if (_eventBus) send<game::Time15SecondsLeft>(*_eventBus);
+    if (const auto bus = _eventBus.lock()) send<game::Time15SecondsLeft>(*bus);
     playSound(setting::SoundConstants::SND_TIMER_15_SECONDS_LEFT);
     if (parts_.secondsRed && !parts_.secondsRed->visible()) showSecondsColour(true);
   }
@@ -472,7 +473,7 @@ void GamePanel::setSecondsLeft(int value, bool announce) {
 void GamePanel::onTick() { setSecondsLeft(secondsLeft_.value() - 1); }
 
 void GamePanel::onCountdownComplete() {
-  if (_eventBus) send<game::TimeOver>(*_eventBus);
+  if (const auto bus = _eventBus.lock()) send<game::TimeOver>(*bus);
 }
 
 // ---- reset and level start ------------------------------------------------------------------------
@@ -576,7 +577,8 @@ void GamePanel::onTouch(display::TouchEvent& event) {
   const auto* touch = event.getTouch(this, display::TouchPhase::Ended);
   if (!touch) return;
   const auto local = globalToLocal(display::Point{touch->globalX(), touch->globalY()});
-  if (local.x < mri(BOARD_X) && _eventBus) send<game::TileForceSelectionToRemove>(*_eventBus);
+  if (local.x >= mri(BOARD_X)) return;
+  if (const auto bus = _eventBus.lock()) send<game::TileForceSelectionToRemove>(*bus);
 }
 
 void GamePanel::playSound(const std::string& name) {
@@ -594,10 +596,11 @@ void GamePanel::onStartPowerupDrag(game::ITilePowerupView&) {
   parts_.highlightClip->stop();
   parts_.highlightClip->setVisible(false);
   parts_.bombButton->setVisible(false);
-  if (!_eventBus) return;
-  sendGuiEvent(*_eventBus, GuiEvent::GUI_GAMEPANEL_TILE_POWERUP_DRAG_STARTED,
+  const auto bus = _eventBus.lock();
+  if (!bus) return;
+  sendGuiEvent(*bus, GuiEvent::GUI_GAMEPANEL_TILE_POWERUP_DRAG_STARTED,
                game::PowerupKind(typeid(game::IBombTilePowerup)));
-  send<game::TileForceSelectionToRemove>(*_eventBus);
+  send<game::TileForceSelectionToRemove>(*bus);
 }
 
 void GamePanel::onPowerupMove(int x, int y, game::ITilePowerupView&) {
@@ -609,7 +612,7 @@ void GamePanel::onPowerupMove(int x, int y, game::ITilePowerupView&) {
   parts_.draggedBomb->setX(inLayer.x - buttonBounds.width / 2);
   parts_.draggedBomb->setY(inLayer.y - buttonBounds.height / 2);
   dragPoint_ = boardRoot_->globalToLocal(finger);
-  if (_eventBus) sendGuiEvent(*_eventBus, GuiEvent::GUI_GAMEPANEL_TILE_POWERUP_DRAG_MOVE, dragPoint_);
+  if (const auto bus = _eventBus.lock()) sendGuiEvent(*bus, GuiEvent::GUI_GAMEPANEL_TILE_POWERUP_DRAG_MOVE, dragPoint_);
 }
 
 void GamePanel::onEndPowerupDrag(game::ITilePowerupView&) {
@@ -618,8 +621,8 @@ void GamePanel::onEndPowerupDrag(game::ITilePowerupView&) {
   parts_.draggedBomb->setVisible(false);
   parts_.bombButton->setVisible(true);
   playReadyAnimation();
-  if (_eventBus) {
-    sendGuiEvent(*_eventBus, GuiEvent::GUI_GAMEPANEL_TILE_POWERUP_DRAG_FINISHED,
+  if (const auto bus = _eventBus.lock()) {
+    sendGuiEvent(*bus, GuiEvent::GUI_GAMEPANEL_TILE_POWERUP_DRAG_FINISHED,
                  game::PowerupKind(typeid(game::IBombTilePowerup)));
   }
 }
@@ -788,22 +791,24 @@ void GamePanel::onActivate() {
 void GamePanel::onDeactivate() { muteSoundMode(true); }
 
 bool GamePanel::readStoredMute() {
-  if (!storage_) return false;
-  const auto stored = storage_->loadOrSetDefaultData(StorageConstants::KEY_SETTINGS_IS_SOUND_MUTE, false);
+  const auto store = storage_.lock();
+  if (!store) return false;
+  const auto stored = store->loadOrSetDefaultData(StorageConstants::KEY_SETTINGS_IS_SOUND_MUTE, false);
   return game::StoredValue::asBool(stored, false);
 }
 
 void GamePanel::applyStoredMute() { muteSoundMode(readStoredMute()); }
 
 void GamePanel::muteSoundMode(bool mute) {
-  if (_soundManager) game::applySoundMute(*_soundManager, mute);
+  if (const auto sound = _soundManager.lock()) game::applySoundMute(*sound, mute);
 }
 
 // ---- the unfinished game --------------------------------------------------------------------------
 
 void GamePanel::onSave() {
-  if (!storage_) return;
-  auto& s = *storage_;
+  const auto store = storage_.lock();
+  if (!store) return;
+  auto& s = *store;
   s.saveData(StorageConstants::KEY_GAMEPANEL_SECONDS_LEFT, secondsLeft_.value());
   s.saveData(StorageConstants::KEY_GAMEPANEL_ARE_ALL_TILES_CLEARED, allTilesCleared_);
   s.saveData(StorageConstants::KEY_GAMEPANEL_BOMB_CHARGE_INDICATOR_VISIBLE, parts_.chargeBar->visible());
@@ -820,8 +825,9 @@ void GamePanel::onSave() {
 }
 
 void GamePanel::onLoad() {
-  if (!storage_) return;
-  auto& s = *storage_;
+  const auto store = storage_.lock();
+  if (!store) return;
+  auto& s = *store;
   using game::StoredValue;
   // The controller discarded a save it did not accept; there is nothing of it to read.
   const auto owned = s.loadData(StorageConstants::KEY_GAMEPLAYCONTROLLER_HAS_UNFINISHED_SESSION);

@@ -160,7 +160,7 @@ class GamePanel : public BasePanel, public game::ITilePowerupViewController {
   void onSave();
   void onLoad();
 
-  std::shared_ptr<core::storage::IStorageManager> storage_;
+  ServiceRef<core::storage::IStorageManager> storage_;
   std::shared_ptr<const setting::GameSettings> gameSettings_;
   std::shared_ptr<display::Sprite> boardRoot_;
   std::shared_ptr<platform::Timer> countdown_;
