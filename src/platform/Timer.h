@@ -28,6 +28,8 @@ class Timer : public EventDispatcher {
   double delay() const { return delay_; }
   void setDelay(double delayMs);
   int repeatCount() const { return repeatCount_; }
+  // Takes effect from the next tick; 0 repeats for ever.
+  void setRepeatCount(int repeatCount) { repeatCount_ = repeatCount < 0 ? 0 : repeatCount; }
 
  protected:
   Timer(double delayMs, int repeatCount) : delay_(delayMs), repeatCount_(repeatCount) {}

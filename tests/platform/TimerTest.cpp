@@ -47,3 +47,20 @@ TEST(Timer, DueTimersFireInDueOrderThenStartOrder) {
   rt.turn(30);
   EXPECT_EQ(order, (std::vector<std::string>{"a", "b", "late"}));
 }
+
+TEST(Timer, ANewRepeatCountHoldsFromTheNextTickAndNeverGoesBelowEndless) {
+  test::TestRuntime rt;
+  auto timer = Timer::create(25, 5);
+  int ticks = 0, completes = 0;
+  auto onTick = makeListener([&](Event&) { ++ticks; });
+  auto onComplete = makeListener([&](Event&) { ++completes; });
+  timer->addEventListener(Timer::TIMER, onTick);
+  timer->addEventListener(Timer::TIMER_COMPLETE, onComplete);
+  timer->setRepeatCount(2);
+  timer->start();
+  rt.turns(4, 25);
+  EXPECT_EQ(ticks, 2);
+  EXPECT_EQ(completes, 1);
+  timer->setRepeatCount(-3);
+  EXPECT_EQ(timer->repeatCount(), 0);
+}

@@ -83,7 +83,7 @@ TEST(Screens, TheInGameScreenGivesItsBoardRootAndAnswersNoBanner) {
   ASSERT_TRUE(panel);
   const auto root = panel->getBoardRoot();
   ASSERT_TRUE(root);
-  EXPECT_EQ(root->parent(), panel.get());
+  EXPECT_EQ(root->parent(), panel->parts().boardLayer.get());
   EXPECT_EQ(root->numChildren(), 0u);
   EXPECT_DOUBLE_EQ(root->x(), 34);
   EXPECT_DOUBLE_EQ(root->y(), 380);
