@@ -268,12 +268,15 @@ TEST_F(DriverRun, AMissingPackagedFileEndsTheRunNamingIt) {
 namespace {
 
 // Whether two pictures of one size hold the same pixels.
-bool samePixels(const fs::path& a, const fs::path& b) {
+// Every third pixel of the two pictures, within the rectangle [x0, x1) x [y0, y1) when one is given.
+bool samePixels(const fs::path& a, const fs::path& b, int x0 = 0, int y0 = 0, int x1 = -1, int y1 = -1) {
   SDL_Surface* first = IMG_Load(a.c_str());
   SDL_Surface* second = IMG_Load(b.c_str());
   bool same = first && second && first->w == second->w && first->h == second->h;
-  for (int y = 0; same && y < first->h; y += 3) {
-    for (int x = 0; same && x < first->w; x += 3) same = pixelOf(first, x, y) == pixelOf(second, x, y);
+  if (same && x1 < 0) x1 = first->w;
+  if (same && y1 < 0) y1 = first->h;
+  for (int y = y0; same && y < y1; y += 3) {
+    for (int x = x0; same && x < x1; x += 3) same = pixelOf(first, x, y) == pixelOf(second, x, y);
   }
   if (first) SDL_FreeSurface(first);
   if (second) SDL_FreeSurface(second);
@@ -305,7 +308,8 @@ TEST_F(DriverRun, AQuitGameIsResumedAndADamagedSaveGivesANewBoard) {
                           resumed + "\n"),
             0)
       << readFile(dir_ / "stderr.txt");
-  EXPECT_TRUE(samePixels(played, resumed));
+  // The board as it was (the countdown and the achievement banner around it move on).
+  EXPECT_TRUE(samePixels(played, resumed, 17, 190, 665, 840));
   EXPECT_EQ(readFile(dir_ / "log2.txt").find("Soft fault: The unfinished game"), std::string::npos);
 
   {
@@ -320,5 +324,5 @@ TEST_F(DriverRun, AQuitGameIsResumedAndADamagedSaveGivesANewBoard) {
   EXPECT_NE(readFile(dir_ / "log3.txt")
                 .find("Soft fault: The unfinished game was discarded: \"board.currentLevel\" does not fit the rest"),
             std::string::npos);
-  EXPECT_FALSE(samePixels(played, fresh));
+  EXPECT_FALSE(samePixels(played, fresh, 17, 190, 665, 840));
 }
