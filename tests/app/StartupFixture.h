@@ -37,7 +37,13 @@ class ProbedConfigurator : public AndroidApplicationConfigurator {
     return manager;
   }
 
+  std::shared_ptr<core::game::IGame> createGame(const util::Dictionary& parameters) override {
+    viewGoneAtCreateGame = view && !view->stage() && view->numChildren() == 2;
+    return AndroidApplicationConfigurator::createGame(parameters);
+  }
+
   std::shared_ptr<core::app::preloader::IApplicationPreloadManager> manager;
+  bool viewGoneAtCreateGame = false;
   std::shared_ptr<core::app::preloader::ApplicationPreloaderView> view;
   std::function<void()> atComplete;
   int completes = 0;

@@ -134,6 +134,7 @@ TEST_P(PreloadedStartup, GivesTheGameItsAtlasesFontsAndFilesThenRemovesTheScreen
   ASSERT_TRUE(checked);
   EXPECT_EQ(start.configurator().completes, 1);
 
+  EXPECT_TRUE(start.configurator().viewGoneAtCreateGame);
   const auto view = start.configurator().view;
   EXPECT_FALSE(start.rt_.stage()->contains(view));
   EXPECT_EQ(view->numChildren(), 2u);  // the logo and the bar are gone; background and splash stay

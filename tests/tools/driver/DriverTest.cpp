@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/storage/StorageManagerLocalStore.h"
 #include "support/TempFolder.h"
 #include "tools/driver/DriverOptions.h"
 #include "tools/driver/DriverScript.h"
@@ -248,4 +249,54 @@ TEST_F(DriverRun, AMissingPackagedFileEndsTheRunNamingIt) {
   const std::string log = readFile(dir_ / "log.txt");
   EXPECT_NE(log.find("Preloading failed: assets/config/settings.xml"), std::string::npos) << log;
   EXPECT_EQ(log.find("--- Game instance creation started ---"), std::string::npos);
+}
+
+namespace {
+
+// Whether two pictures of one size hold the same pixels.
+bool samePixels(const fs::path& a, const fs::path& b) {
+  SDL_Surface* first = IMG_Load(a.c_str());
+  SDL_Surface* second = IMG_Load(b.c_str());
+  bool same = first && second && first->w == second->w && first->h == second->h;
+  for (int y = 0; same && y < first->h; y += 3) {
+    for (int x = 0; same && x < first->w; x += 3) same = pixelOf(first, x, y) == pixelOf(second, x, y);
+  }
+  if (first) SDL_FreeSurface(first);
+  if (second) SDL_FreeSurface(second);
+  return same;
+}
+
+}  // namespace
+
+// A game played and quit comes back at the next start as it was; with one stored key damaged, the
+// start after that names the key and deals a new board.
+TEST_F(DriverRun, AQuitGameIsResumedAndADamagedSaveGivesANewBoard) {
+  // Seed 7 deals "mood" in the third row's last four cells.
+  const std::string played = (dir_ / "played.png").string();
+  ASSERT_EQ(
+      runDriver("--seed 7 --size 682x1024 --script " + (dir_ / "script.txt").string(),
+                "frames 90\ndown 438 356\nmove 501 356\nmove 564 356\nmove 627 356\nup 627 356\nframes 60\nshot " +
+                    played + "\nquit\n"),
+      0)
+      << readFile(dir_ / "stderr.txt");
+  const std::string resumed = (dir_ / "resumed.png").string();
+  ASSERT_EQ(
+      runDriver("--size 682x1024 --frames 120 --screenshot " + resumed + " --log " + (dir_ / "log2.txt").string()), 0)
+      << readFile(dir_ / "stderr.txt");
+  EXPECT_TRUE(samePixels(played, resumed));
+  EXPECT_EQ(readFile(dir_ / "log2.txt").find("Soft fault: The unfinished game"), std::string::npos);
+
+  {
+    zandle::core::storage::StorageManagerLocalStore store("brimholt", (dir_ / "store" / "zandle").string());
+    ASSERT_EQ(store.loadData("gameplayController.hasUnfinishedSession"), nlohmann::json(true));
+    store.saveData("board.currentLevel", 3);
+  }
+  const std::string fresh = (dir_ / "fresh.png").string();
+  ASSERT_EQ(runDriver("--size 682x1024 --frames 120 --screenshot " + fresh + " --log " + (dir_ / "log3.txt").string()),
+            0)
+      << readFile(dir_ / "stderr.txt");
+  EXPECT_NE(readFile(dir_ / "log3.txt")
+                .find("Soft fault: The unfinished game was discarded: \"board.currentLevel\" does not fit the rest"),
+            std::string::npos);
+  EXPECT_FALSE(samePixels(played, fresh));
 }
