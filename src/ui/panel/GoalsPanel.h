@@ -3,23 +3,46 @@
 #include <memory>
 
 #include "game/gameplay/goal/IGoal.h"
-#include "ui/panel/BasePanel.h"
+#include "ui/panel/PopupLayoutPanel.h"
 
 namespace zandle::ui::panel {
 
-// The goals screen: for now the base screen with its page view, then "event.gameplay.paused" at opening, keeping what
-// the flow sets.
-class GoalsPanel : public BasePanel {
+// The popup before every level: the level and its goal, and Begin, which starts the level's gameplay
+// once.
+class GoalsPanel : public PopupLayoutPanel {
  public:
-  explicit GoalsPanel(core::IApplicationContext* context) : BasePanel(context) {}
+  static constexpr const char* INITIAL_DESCRIPTION = "Goal description";
+
+  explicit GoalsPanel(core::IApplicationContext* context) : PopupLayoutPanel(context) {}
+
   const std::shared_ptr<const game::IGoal>& currentGoal() const { return currentGoal_; }
-  void setCurrentGoal(std::shared_ptr<const game::IGoal> value) { currentGoal_ = std::move(value); }
+  // Shows the goal; none changes nothing.
+  void setCurrentGoal(std::shared_ptr<const game::IGoal> value);
+  // The level being begun. Past the last goal the level runs ahead of the goal's order number, so the
+  // title and Begin use this when it is given.
+  int levelNumber() const { return levelNumber_; }
+  void setLevelNumber(int value);
+
+  const std::shared_ptr<TextField>& titleField() const { return title_; }
+  const std::shared_ptr<TextField>& descriptionField() const { return description_; }
+  const std::shared_ptr<display::Button>& beginButton() const { return beginButton_; }
+
+  void dispose() override;
 
  protected:
   void open() override;
+  void assetsLoaded() override;
 
  private:
+  // The level that the title and Begin name; 0 when neither a level nor a goal was given.
+  int shownLevel() const;
+  void showGoal();
+  void onBegin();
+
   std::shared_ptr<const game::IGoal> currentGoal_;
+  int levelNumber_ = 0;
+  std::shared_ptr<TextField> title_, description_;
+  std::shared_ptr<display::Button> beginButton_;
 };
 
 }  // namespace zandle::ui::panel

@@ -2,18 +2,30 @@
 
 #include <memory>
 
-#include "ui/panel/BasePanel.h"
+#include "ui/panel/PopupLayoutPanel.h"
 
 namespace zandle::ui::panel {
 
-// The resume prompt: for now the base screen with its page view, then "event.gameplay.paused" at opening, keeping what
-// the flow sets.
-class LoadUnfinishedSessionPanel : public BasePanel {
+// Asks whether to resume the stored game: Yes has it read back, then goes on to its goals screen; No
+// goes on to a new game and leaves the stored game as it is. It answers once.
+class LoadUnfinishedSessionPanel : public PopupLayoutPanel {
  public:
-  explicit LoadUnfinishedSessionPanel(core::IApplicationContext* context) : BasePanel(context) {}
+  explicit LoadUnfinishedSessionPanel(core::IApplicationContext* context) : PopupLayoutPanel(context) {}
+
+  const std::shared_ptr<display::Button>& yesButton() const { return yesButton_; }
+  const std::shared_ptr<display::Button>& noButton() const { return noButton_; }
+
+  void dispose() override;
 
  protected:
   void open() override;
+  void assetsLoaded() override;
+
+ private:
+  void onYes();
+  void onNo();
+
+  std::shared_ptr<display::Button> yesButton_, noButton_;
 };
 
 }  // namespace zandle::ui::panel
