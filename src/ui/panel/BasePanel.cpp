@@ -79,6 +79,11 @@ void BasePanel::removeFading() {
   fading->removeFromParent(true);
 }
 
+void BasePanel::close() {
+  closing_ = true;
+  Panel::close();
+}
+
 void BasePanel::dispose() {
   if (isDisposed()) return;
   _subscriptions.clear();

@@ -63,6 +63,10 @@ class BasePanel : public core::panels::Panel {
   const std::shared_ptr<display::Sprite>& fading() const { return fading_; }
   int texturesSetIndex() const { return texturesSetIndex_; }
 
+  // Starts the fade-out; the screen is closing from then on, though still listed until it ends.
+  void close() override;
+  bool isClosing() const { return closing_; }
+
   void dispose() override;
 
  protected:
@@ -100,6 +104,7 @@ class BasePanel : public core::panels::Panel {
  private:
   int texturesSetIndex_ = 1;
   bool useFading_;
+  bool closing_ = false;
   std::shared_ptr<display::Sprite> fading_;
 };
 

@@ -25,7 +25,7 @@ class GamePanel : public BasePanel {
   void setGameSettings(std::shared_ptr<const setting::GameSettings> value) { gameSettings_ = std::move(value); }
   // Readies the screen for a new game.
   void reset() {}
-  bool isAchievementPanelShown() const { return false; }
+  virtual bool isAchievementPanelShown() const { return false; }
   bool hasNewAchievements() const { return false; }
 
  protected:

@@ -26,6 +26,14 @@ PopupLayoutPanel::PopupLayoutPanel(core::IApplicationContext* context) : BasePan
   }
 }
 
+void PopupLayoutPanel::forgetUnfinishedGame() {
+  if (!_storageManager) return;
+  auto batch = _storageManager->beginBatch();
+  _storageManager->saveData(StorageConstants::KEY_GAMEPLAYCONTROLLER_HAS_UNFINISHED_SESSION, false);
+  _storageManager->saveData(StorageConstants::KEY_GAMEPLAYCONTROLLER_UNFINISHED_SESSION_TIMESTAMP,
+                            StorageConstants::DEFAULT_GAMEPLAYCONTROLLER_UNFINISHED_SESSION_TIMESTAMP);
+}
+
 void PopupLayoutPanel::closeAll(const std::string& page) {
   if (_panelManager) _panelManager->closeByName(page, true);
 }

@@ -67,6 +67,8 @@ class PopupLayoutPanel : public BasePanel {
   // unmutes.
   void applyStoredSoundSetting();
 
+  // Forgets the stored unfinished game, in one batch, so it is no longer offered.
+  void forgetUnfinishedGame();
   // Starts closing every open screen of that page.
   void closeAll(const std::string& page);
 

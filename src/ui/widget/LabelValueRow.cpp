@@ -2,18 +2,16 @@
 
 namespace zandle::ui::widget {
 
-LabelValueRow::LabelValueRow(double width, double height, const std::string& label, const std::string& fontName,
-                             double fontSize) {
-  const auto field = [&](const std::string& text, const char* align) {
-    auto made = std::make_shared<TextField>(width, height, text, fontName, fontSize);
-    made->setHAlign(align);
-    made->setVAlign("center");
-    made->setTouchable(false);
-    addChild(made);
-    return made;
-  };
-  label_ = field(label, "left");
-  value_ = field("", "right");
+LabelValueRow::LabelValueRow(double width, double height, const std::string& label, const std::string& font,
+                             double size)
+    : label_(std::make_shared<TextField>(width, height, label, font, size)),
+      value_(std::make_shared<TextField>(width, height, "", font, size)) {
+  label_->setHAlign("left");
+  value_->setHAlign("right");
+  label_->setTouchable(false);
+  value_->setTouchable(false);
+  addChild(label_);
+  addChild(value_);
 }
 
 }  // namespace zandle::ui::widget

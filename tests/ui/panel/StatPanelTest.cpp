@@ -20,7 +20,7 @@ const Strings ROW_KEYS = {StatPanel::ROW_BEST_SCORE, StatPanel::ROW_HIGHEST_LEVE
 
 Strings valuesOf(const StatPanel& stat) {
   Strings values;
-  for (const auto& key : ROW_KEYS) values.push_back(stat.row(key) ? stat.row(key)->value()->text() : "<no row>");
+  for (const auto& key : ROW_KEYS) values.push_back(stat.row(key) ? stat.row(key)->value() : "<no row>");
   return values;
 }
 
@@ -42,11 +42,11 @@ TEST(StatPanel, SixLabelledRowsInOrderWithEmptyValuesUntilTheStatisticsArrive) {
     SCOPED_TRACE(ROW_KEYS[i]);
     const auto row = stat->row(ROW_KEYS[i]);
     ASSERT_TRUE(row);
-    EXPECT_EQ(row->label()->text(), labels[i]);
-    EXPECT_EQ(row->label()->hAlign(), "left");
-    EXPECT_EQ(row->value()->hAlign(), "right");
-    EXPECT_EQ(row->label()->fontName(), "main-big-white");
-    EXPECT_DOUBLE_EQ(row->label()->fontSize(), 34);
+    EXPECT_EQ(row->label(), labels[i]);
+    EXPECT_EQ(row->labelField()->hAlign(), "left");
+    EXPECT_EQ(row->valueField()->hAlign(), "right");
+    EXPECT_EQ(row->labelField()->fontName(), "main-big-white");
+    EXPECT_DOUBLE_EQ(row->labelField()->fontSize(), 34);
     EXPECT_GT(row->y(), lastY);
     lastY = row->y();
   }
