@@ -376,6 +376,8 @@ TEST(GUIManager, EveryTransitionOfTheTableSucceedsFromItsState) {
   f.begin();
   f.gameplay->timeOver();
   f.levelEndContinue();
+  // The failed level's screen forgot the game; a save from an earlier run is on offer again.
+  f.ground.store->saveData(setting::StorageConstants::KEY_GAMEPLAYCONTROLLER_HAS_UNFINISHED_SESSION, true);
   f.play();
   f.resumeNo();
   f.begin();
