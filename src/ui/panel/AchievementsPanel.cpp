@@ -142,6 +142,7 @@ std::shared_ptr<game::AchievementView> AchievementsPanel::row(int id) const {
 
 void AchievementsPanel::dispose() {
   if (isDisposed()) return;
+  fade_.stop();
   previousButton_.reset();
   nextButton_.reset();
   closeButton_.reset();

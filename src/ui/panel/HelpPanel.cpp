@@ -123,6 +123,7 @@ void HelpPanel::placeButtonRow() {
 
 void HelpPanel::dispose() {
   if (isDisposed()) return;
+  fade_.stop();
   BasePanel::dispose();
   previousButton_.reset();
   nextButton_.reset();

@@ -18,6 +18,12 @@ void PageCrossFade::show(std::size_t index) {
   *currentShared_ = index;
 }
 
+void PageCrossFade::stop() {
+  auto* scene = display::Scene::currentOrNull();
+  if (!scene) return;
+  for (const auto& page : pages_) scene->tweener().killTweensOf(page.get());
+}
+
 void PageCrossFade::turnTo(std::size_t index) {
   if (index >= pages_.size() || index == current_) return;
   const auto& from = pages_[current_];

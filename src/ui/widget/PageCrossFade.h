@@ -21,6 +21,8 @@ class PageCrossFade {
   void show(std::size_t index);
   // Fades from the current page to `index`; out of range is ignored.
   void turnTo(std::size_t index);
+  // Stops the running fades where they stand; for the screen's disposal.
+  void stop();
 
   std::size_t current() const { return current_; }
   std::size_t size() const { return pages_.size(); }

@@ -153,5 +153,19 @@ TEST(HelpPanel, CloseAnswersOnceWithItsClick) {
   EXPECT_EQ(f.take(), (Strings{"sound buttonClick", "gui.helpPanel.closed"}));
 }
 
+TEST(HelpPanel, ClosedDuringAFadeLeavesNoTweenOfItsPages) {
+  test::PopupFixture f;
+  const auto help = f.open<HelpPanel>(PanelNames::PANEL_HELP);
+  f.ground.wait(450);
+  test::PopupFixture::press(help->nextButton());
+  const auto& tweener = f.ground.scene->tweener();
+  ASSERT_TRUE(tweener.isTweening(help->page(2).get()));
+  f.ground.panels->closeByName(PanelNames::PANEL_HELP, true);
+  f.ground.wait(450);
+  ASSERT_TRUE(help->isDisposed());
+  for (int n = 1; n <= HelpPanel::PAGES; ++n) EXPECT_FALSE(tweener.isTweening(help->page(n).get()));
+  f.ground.wait(1000);
+}
+
 }  // namespace
 }  // namespace zandle::ui::panel
