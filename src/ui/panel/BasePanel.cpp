@@ -34,7 +34,7 @@ BasePanel::BasePanel(core::IApplicationContext* context, bool useFading) : Panel
   }
   if (_screenResolutionResolver) texturesSetIndex_ = _screenResolutionResolver->getAssetsSubFolderIndexForTextures();
   if (texturesSetIndex_ < 1) texturesSetIndex_ = 1;
-  _subscriptions.setBus(_eventBus);
+  _subscriptions.setBus(_eventBus.lock());
 }
 
 void BasePanel::assetsLoaded() {
@@ -52,7 +52,7 @@ void BasePanel::createFading() {
 
   double width = side, height = side;
   double baseWidth = side, baseHeight = side;
-  const auto resolver = _screenResolutionResolver;
+  const auto resolver = _screenResolutionResolver.lock();
   const auto stage = resolver ? resolver->getStage() : nullptr;
   if (resolver && stage && resolver->getTextureScaleX() > 0 && resolver->getTextureScaleY() > 0) {
     width = stage->stageWidth() / resolver->getTextureScaleX();
@@ -92,11 +92,11 @@ void BasePanel::dispose() {
 }
 
 void BasePanel::playButtonClickSound() {
-  if (_soundManager) _soundManager->playSound(BUTTON_CLICK_SOUND);
+  if (const auto sounds = _soundManager.lock()) sounds->playSound(BUTTON_CLICK_SOUND);
 }
 
 void BasePanel::sendPageView(const std::string& pageName) {
-  if (_analyticManager) _analyticManager->pageView(pageName);
+  if (const auto analytics = _analyticManager.lock()) analytics->pageView(pageName);
 }
 
 std::shared_ptr<core::panels::IPanelTransition> BasePanel::createShowTransition() {
@@ -110,9 +110,9 @@ std::shared_ptr<core::panels::IPanelTransition> BasePanel::createHideTransition(
 std::shared_ptr<display::Button> BasePanel::createButton(const std::string& texture, std::function<void()> action,
                                                          const std::optional<ButtonLabel>& label, bool once) {
   display::TexturePtr up, down;
-  if (_textureManager) {
-    up = _textureManager->getTextureInAtlas(texture);
-    down = _textureManager->getTextureInAtlas(texture + ROLLOVER_SUFFIX);
+  if (const auto textures = _textureManager.lock()) {
+    up = textures->getTextureInAtlas(texture);
+    down = textures->getTextureInAtlas(texture + ROLLOVER_SUFFIX);
   }
   if (!up) {
     // A missing picture must not take the screen down: an empty button still acts.

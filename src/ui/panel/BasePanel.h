@@ -7,6 +7,7 @@
 
 #include "core/eventbus/Subscriptions.h"
 #include "core/panels/Panel.h"
+#include "ui/panel/ServiceRef.h"
 
 namespace zandle::display {
 class Button;
@@ -91,13 +92,14 @@ class BasePanel : public core::panels::Panel {
                                                 const std::optional<ButtonLabel>& label = std::nullopt,
                                                 bool once = false);
 
-  std::shared_ptr<core::localization::ILocalizationManager> _localizationManager;
-  std::shared_ptr<core::sounds::ISoundManager> _soundManager;
-  std::shared_ptr<core::assets::ITextureManager> _textureManager;
-  std::shared_ptr<xelor::IAnalyticManager> _analyticManager;
-  std::shared_ptr<ui::adrequester::IAdRequester> _adRequester;
-  std::shared_ptr<core::app::IScreenResolutionResolver> _screenResolutionResolver;
-  std::shared_ptr<core::eventbus::ITovEventBus> _eventBus;
+  // The services, found once at construction (held weakly: see ServiceRef).
+  ServiceRef<core::localization::ILocalizationManager> _localizationManager;
+  ServiceRef<core::sounds::ISoundManager> _soundManager;
+  ServiceRef<core::assets::ITextureManager> _textureManager;
+  ServiceRef<xelor::IAnalyticManager> _analyticManager;
+  ServiceRef<ui::adrequester::IAdRequester> _adRequester;
+  ServiceRef<core::app::IScreenResolutionResolver> _screenResolutionResolver;
+  ServiceRef<core::eventbus::ITovEventBus> _eventBus;
   // The screen's own registrations on the bus and on its buttons; removed at dispose.
   core::eventbus::Subscriptions _subscriptions;
 

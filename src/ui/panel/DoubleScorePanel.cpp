@@ -43,7 +43,7 @@ void DoubleScorePanel::assetsLoaded() {
   continueButton_ = createButton(
       "buttonGreenBig",
       [this] {
-        if (_eventBus) sendGuiEvent(*_eventBus, GuiEvent::GUI_DOUBLESCOREPANEL_CLOSED);
+        if (const auto bus = _eventBus.lock()) sendGuiEvent(*bus, GuiEvent::GUI_DOUBLESCOREPANEL_CLOSED);
         closeAll(PanelNames::PANEL_DOUBLESCORE);
       },
       label(TextConstants::DOUBLESCORE_CONTINUE_BUTTON, "Main-big-green-2", 48), true);

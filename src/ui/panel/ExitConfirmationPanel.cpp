@@ -19,7 +19,7 @@ using setting::TextConstants;
 void ExitConfirmationPanel::open() {
   sendPageView(PanelNames::PANEL_EXITCONFIRMATION);
   BasePanel::open();
-  if (_eventBus) core::eventbus::send<game::GameplayPaused>(*_eventBus);
+  if (const auto bus = _eventBus.lock()) core::eventbus::send<game::GameplayPaused>(*bus);
 }
 
 void ExitConfirmationPanel::assetsLoaded() {
@@ -54,12 +54,12 @@ void ExitConfirmationPanel::onYes() {
                                   score_.value(), xelor::analytics::sdk::EndState::Quit);
   }
   // The screen flow's start state closes this screen.
-  if (_eventBus) core::eventbus::send<game::RestartGame>(*_eventBus);
+  if (const auto bus = _eventBus.lock()) core::eventbus::send<game::RestartGame>(*bus);
 }
 
 void ExitConfirmationPanel::onNo() {
   const auto hold = self<ExitConfirmationPanel>();
-  if (_eventBus) sendGuiEvent(*_eventBus, GuiEvent::GUI_EXITCONFIRMATIONPANEL_CLOSED);
+  if (const auto bus = _eventBus.lock()) sendGuiEvent(*bus, GuiEvent::GUI_EXITCONFIRMATIONPANEL_CLOSED);
   closeAll(PanelNames::PANEL_EXITCONFIRMATION);
 }
 

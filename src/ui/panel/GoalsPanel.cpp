@@ -21,7 +21,7 @@ using setting::TextConstants;
 void GoalsPanel::open() {
   sendPageView(PanelNames::PANEL_GOALS);
   BasePanel::open();
-  if (_eventBus) core::eventbus::send<game::GameplayPaused>(*_eventBus);
+  if (const auto bus = _eventBus.lock()) core::eventbus::send<game::GameplayPaused>(*bus);
 }
 
 void GoalsPanel::assetsLoaded() {
@@ -69,9 +69,9 @@ void GoalsPanel::onBegin() {
   if (_analyticManager) {
     _analyticManager->beginGamePlay(setting::GameConstants::CURRENT_GAMEPLAY_ID, std::to_string(shownLevel()), false);
   }
-  if (_eventBus) {
-    sendGuiEvent(*_eventBus, GuiEvent::GUI_GAMEPANEL_SHOW);
-    core::eventbus::send<game::GameplayStarted>(*_eventBus);
+  if (const auto bus = _eventBus.lock()) {
+    sendGuiEvent(*bus, GuiEvent::GUI_GAMEPANEL_SHOW);
+    core::eventbus::send<game::GameplayStarted>(*bus);
   }
   closeAll(PanelNames::PANEL_GOALS);
 }

@@ -34,7 +34,7 @@ void InGameMenuPanel::assetsLoaded() {
   continueButton_ = createButton(
       "buttonGreenBig",
       [this] {
-        if (_eventBus) sendGuiEvent(*_eventBus, GuiEvent::GUI_INGAMEMENUPANEL_CLOSED);
+        if (const auto bus = _eventBus.lock()) sendGuiEvent(*bus, GuiEvent::GUI_INGAMEMENUPANEL_CLOSED);
       },
       label(TextConstants::INGAMEMENU_CONTINUE_BUTTON, "Main-big-green-2", 50), true);
   continueButton_->setName("buttonContinue");
@@ -64,7 +64,7 @@ void InGameMenuPanel::assetsLoaded() {
 
 std::shared_ptr<display::Button> InGameMenuPanel::iconButton(const std::string& texture, const char* event) {
   auto button = createButton(texture, [this, type = std::string(event)] {
-    if (_eventBus) sendGuiEvent(*_eventBus, type);
+    if (const auto bus = _eventBus.lock()) sendGuiEvent(*bus, type);
   });
   button->setName(texture);
   return button;

@@ -39,7 +39,7 @@ void IntroPanel::assetsLoaded() {
   const double middle = playY + heightOf(playButton_) / 2;
 
   helpButton_ = createButton("buttonHelp", [this] {
-    if (_eventBus) sendGuiEvent(*_eventBus, GuiEvent::GUI_HELPPANEL_SHOW);
+    if (const auto bus = _eventBus.lock()) sendGuiEvent(*bus, GuiEvent::GUI_HELPPANEL_SHOW);
   });
   helpButton_->setName("buttonHelp");
   place(helpButton_, playX - 20 - widthOf(helpButton_), middle - heightOf(helpButton_) / 2);
@@ -58,8 +58,9 @@ void IntroPanel::onPlay() {
                                               StorageConstants::DEFAULT_GAMEPLAYCONTROLLER_HAS_UNFINISHED_SESSION),
         false);
   }
-  if (!_eventBus) return;
-  sendGuiEvent(*_eventBus, unfinished ? GuiEvent::GUI_LOADUNFINISHEDSESSIONPANEL_SHOW : GuiEvent::GUI_GOALSPANEL_SHOW);
+  const auto bus = _eventBus.lock();
+  if (!bus) return;
+  sendGuiEvent(*bus, unfinished ? GuiEvent::GUI_LOADUNFINISHEDSESSIONPANEL_SHOW : GuiEvent::GUI_GOALSPANEL_SHOW);
 }
 
 void IntroPanel::dispose() {

@@ -46,7 +46,7 @@ void LevelEndPanel::loadAssets() {
 void LevelEndPanel::open() {
   sendPageView(PanelNames::PANEL_LEVELEND);
   BasePanel::open();
-  if (_eventBus) sendGuiEvent(*_eventBus, GuiEvent::GUI_LEVELENDPANEL_SHOW);
+  if (const auto bus = _eventBus.lock()) sendGuiEvent(*bus, GuiEvent::GUI_LEVELENDPANEL_SHOW);
 }
 
 void LevelEndPanel::assetsLoaded() {
@@ -105,7 +105,7 @@ void LevelEndPanel::assetsLoaded() {
   answerOnce({achievementsEmpty_, achievementsFull_}, [](PopupLayoutPanel& panel, std::size_t) {
     auto& self = static_cast<LevelEndPanel&>(panel);
     self.playButtonClickSound();
-    if (self._eventBus) sendGuiEvent(*self._eventBus, GuiEvent::GUI_ACHIEVEMENTSPANEL_SHOW);
+    if (const auto bus = self._eventBus.lock()) sendGuiEvent(*bus, GuiEvent::GUI_ACHIEVEMENTSPANEL_SHOW);
   });
 }
 
@@ -161,14 +161,15 @@ void LevelEndPanel::showFigures() {
 void LevelEndPanel::onContinue() {
   const auto hold = self<LevelEndPanel>();
   // Without a requester there is no advert, so no pause to end either.
-  if (_adRequester && !_adRequester->requestMidrollAd() && _eventBus) {
-    core::eventbus::send<game::MidrollAdResume>(*_eventBus);
+  if (const auto requester = _adRequester.lock(); requester && !requester->requestMidrollAd()) {
+    if (const auto bus = _eventBus.lock()) core::eventbus::send<game::MidrollAdResume>(*bus);
   }
   closeAll(PanelNames::PANEL_LEVELEND);
-  if (!_eventBus) return;
+  const auto bus = _eventBus.lock();
+  if (!bus) return;
   const bool completed = gameResult_ && gameResult_->isLevelCompleted();
-  sendGuiEvent(*_eventBus, GuiEvent::GUI_LEVELENDPANEL_CLOSED, completed);
-  if (completed) sendGuiEvent(*_eventBus, GuiEvent::GUI_GOALSPANEL_SHOW);
+  sendGuiEvent(*bus, GuiEvent::GUI_LEVELENDPANEL_CLOSED, completed);
+  if (completed) sendGuiEvent(*bus, GuiEvent::GUI_GOALSPANEL_SHOW);
 }
 
 void LevelEndPanel::dispose() {

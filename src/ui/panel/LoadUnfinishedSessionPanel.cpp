@@ -15,7 +15,7 @@ using setting::TextConstants;
 void LoadUnfinishedSessionPanel::open() {
   sendPageView(PanelNames::PANEL_LOADUNFINISHEDSESSION);
   BasePanel::open();
-  if (_eventBus) core::eventbus::send<game::GameplayPaused>(*_eventBus);
+  if (const auto bus = _eventBus.lock()) core::eventbus::send<game::GameplayPaused>(*bus);
 }
 
 void LoadUnfinishedSessionPanel::assetsLoaded() {
@@ -44,9 +44,9 @@ void LoadUnfinishedSessionPanel::assetsLoaded() {
 
 void LoadUnfinishedSessionPanel::onYes() {
   const auto hold = self<LoadUnfinishedSessionPanel>();
-  if (_eventBus) {
-    core::eventbus::send<game::LoadUnfinishedSessionState>(*_eventBus);
-    sendGuiEvent(*_eventBus, GuiEvent::GUI_LOADUNFINISHEDSESSIONPANEL_CLOSED);
+  if (const auto bus = _eventBus.lock()) {
+    core::eventbus::send<game::LoadUnfinishedSessionState>(*bus);
+    sendGuiEvent(*bus, GuiEvent::GUI_LOADUNFINISHEDSESSIONPANEL_CLOSED);
   }
   closeAll(PanelNames::PANEL_LOADUNFINISHEDSESSION);
   // Last, so it is heard over the goals screen the answer has opened.
@@ -56,7 +56,7 @@ void LoadUnfinishedSessionPanel::onYes() {
 void LoadUnfinishedSessionPanel::onNo() {
   const auto hold = self<LoadUnfinishedSessionPanel>();
   playButtonClickSound();
-  if (_eventBus) sendGuiEvent(*_eventBus, GuiEvent::GUI_LOADUNFINISHEDSESSIONPANEL_CLOSED);
+  if (const auto bus = _eventBus.lock()) sendGuiEvent(*bus, GuiEvent::GUI_LOADUNFINISHEDSESSIONPANEL_CLOSED);
   closeAll(PanelNames::PANEL_LOADUNFINISHEDSESSION);
 }
 

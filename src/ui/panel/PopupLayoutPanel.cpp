@@ -27,11 +27,12 @@ PopupLayoutPanel::PopupLayoutPanel(core::IApplicationContext* context) : BasePan
 }
 
 void PopupLayoutPanel::forgetUnfinishedGame() {
-  if (!_storageManager) return;
-  auto batch = _storageManager->beginBatch();
-  _storageManager->saveData(StorageConstants::KEY_GAMEPLAYCONTROLLER_HAS_UNFINISHED_SESSION, false);
-  _storageManager->saveData(StorageConstants::KEY_GAMEPLAYCONTROLLER_UNFINISHED_SESSION_TIMESTAMP,
-                            StorageConstants::DEFAULT_GAMEPLAYCONTROLLER_UNFINISHED_SESSION_TIMESTAMP);
+  const auto store = _storageManager.lock();
+  if (!store) return;
+  auto batch = store->beginBatch();
+  store->saveData(StorageConstants::KEY_GAMEPLAYCONTROLLER_HAS_UNFINISHED_SESSION, false);
+  store->saveData(StorageConstants::KEY_GAMEPLAYCONTROLLER_UNFINISHED_SESSION_TIMESTAMP,
+                  StorageConstants::DEFAULT_GAMEPLAYCONTROLLER_UNFINISHED_SESSION_TIMESTAMP);
 }
 
 void PopupLayoutPanel::closeAll(const std::string& page) {
@@ -144,14 +145,14 @@ void PopupLayoutPanel::applyStoredSoundSetting() {
   }
   if (soundOnButton_) soundOnButton_->setVisible(mute);
   if (soundOffButton_) soundOffButton_->setVisible(!mute);
-  if (_soundManager) game::applySoundMute(*_soundManager, mute);
+  if (const auto sound = _soundManager.lock()) game::applySoundMute(*sound, mute);
 }
 
 void PopupLayoutPanel::toggleSound(bool mute) {
   // The click was played before this, so the click of the sound-on button is not heard.
   soundOnButton_->setVisible(mute);
   soundOffButton_->setVisible(!mute);
-  if (_soundManager) game::applySoundMute(*_soundManager, mute);
+  if (const auto sound = _soundManager.lock()) game::applySoundMute(*sound, mute);
   if (_storageManager)
     _storageManager->saveData(StorageConstants::KEY_SETTINGS_IS_SOUND_MUTE, soundOnButton_->visible());
 }

@@ -72,8 +72,8 @@ class PopupLayoutPanel : public BasePanel {
   // Starts closing every open screen of that page.
   void closeAll(const std::string& page);
 
-  std::shared_ptr<core::storage::IStorageManager> _storageManager;
-  std::shared_ptr<core::panels::IPanelManager> _panelManager;
+  ServiceRef<core::storage::IStorageManager> _storageManager;
+  ServiceRef<core::panels::IPanelManager> _panelManager;
 
  private:
   void toggleSound(bool mute);

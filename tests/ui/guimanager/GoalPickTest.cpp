@@ -111,7 +111,9 @@ TEST(GoalPick, ResumesEachStoredGameOnItsLevelWithItsGoal) {
           << "the next level begins before the goals screen opens";
       EXPECT_EQ(std::count(types.begin(), types.end(), "gui.levelEndPanel.closed"), 1);
     }
-    if (offered) EXPECT_EQ(f.traceWith("--- loading of current session data for GUIManager ---").size(), 1u);
+    if (offered) {
+      EXPECT_EQ(f.traceWith("--- loading of current session data for GUIManager ---").size(), 1u);
+    }
     EXPECT_FALSE(f.flow->isLevelGameplayCompleted());
     EXPECT_TRUE(f.faults().empty()) << f.faults().front();
   }

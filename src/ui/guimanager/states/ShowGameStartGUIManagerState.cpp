@@ -22,17 +22,19 @@ void ShowGameStartGUIManagerState::enter() {
     sendGuiEvent(GuiEvent::GUI_INTROPANEL_SHOW);
     return;
   }
-  if (!gamePanel_) {
-    gamePanel_ = open<ui::panel::GamePanel>(PanelNames::PANEL_GAME);
-    if (gamePanel_) {
+  if (!gamePanelOpened_) {
+    gamePanelOpened_ = true;
+    const auto gamePanel = open<ui::panel::GamePanel>(PanelNames::PANEL_GAME);
+    gamePanel_ = gamePanel;
+    if (gamePanel) {
       const auto flow = manager();
-      if (flow && flow->gameplay()) gamePanel_->setGameSettings(flow->gameplay()->gameSettings());
-      gamePanel_->reset();
-      sendGuiEvent(GuiEvent::GUI_GAMEPANEL_ROOT_CREATED, gamePanel_->getBoardRoot());
+      if (flow && flow->gameplay()) gamePanel->setGameSettings(flow->gameplay()->gameSettings());
+      gamePanel->reset();
+      sendGuiEvent(GuiEvent::GUI_GAMEPANEL_ROOT_CREATED, gamePanel->getBoardRoot());
       core::Logger::trace("--- Views root created. Send event");
     }
-  } else {
-    gamePanel_->reset();
+  } else if (const auto gamePanel = gamePanel_.lock()) {
+    gamePanel->reset();
   }
   sendGuiEvent(GuiEvent::GUI_INTROPANEL_SHOW);
   if (!firstOpenPanel(PanelNames::PANEL_INTRO)) openPanel(PanelNames::PANEL_INTRO);

@@ -20,8 +20,9 @@ class ShowGameStartGUIManagerState : public BaseGUIManagerState {
   void enter() override;
 
  private:
-  // Opened on the first entry and kept: the in-game screen is never closed.
-  std::shared_ptr<ui::panel::GamePanel> gamePanel_;
+  // Opened on the first entry and never closed; the panel manager and the display tree own it.
+  std::weak_ptr<ui::panel::GamePanel> gamePanel_;
+  bool gamePanelOpened_ = false;
 };
 
 }  // namespace zandle::ui
