@@ -136,6 +136,30 @@ TEST(GUIManager, MovesAsTheScreensAndTheGameAsk) {
        {"showGameStart"},
        {GAME, INTRO},
        {"gameplay.restartGame", "gui.introPanel.show"}},
+      // A screen that is fading out is not the one the player sees: the flow reads and closes the new one.
+      {"help from the menu closed at once, then Continue",
+       inMenu,
+       [](FlowFixture& f) {
+         f.gui(GuiEvent::GUI_HELPPANEL_SHOW);
+         f.gui(GuiEvent::GUI_HELPPANEL_CLOSED);
+         f.gui(GuiEvent::GUI_INGAMEMENUPANEL_CLOSED);
+       },
+       {"showHelp", "showInGameMenu", "GameplayStart"},
+       {GAME},
+       {"gui.helpPanel.show", "gameplay.started", "gui.helpPanel.closed", "gameplay.paused",
+        "gui.inGameMenuPanel.closed", "gameplay.started"}},
+      {"help from the menu while the intro still fades out",
+       nullptr,
+       [](FlowFixture& f) {
+         inMenu(f);
+         f.gui(GuiEvent::GUI_HELPPANEL_SHOW);
+         f.gui(GuiEvent::GUI_HELPPANEL_CLOSED);
+       },
+       {"showGoal", "GameplayStart", "showInGameMenu", "showHelp", "showInGameMenu"},
+       {GAME, MENU},
+       {"gui.goalsPanel.show", "gui.introPanel.closed", "gameplay.paused", "gui.gamePanel.show",
+        "gui.goalsPanel.closed", "gameplay.started", "gui.inGameMenuPanel.show", "gameplay.paused",
+        "gui.helpPanel.show", "gameplay.started", "gui.helpPanel.closed", "gameplay.paused"}},
       {"help from the intro",
        nullptr,
        [](FlowFixture& f) {
