@@ -42,7 +42,9 @@ void AchievementsPanel::assetsLoaded() {
                    TITLE_HEIGHT);
   title_->setName("title");
 
-  const auto texts = std::make_shared<game::GameTexts>(_localizationManager);
+  // The rows keep what they are made with until this screen lets them go at its disposal.
+  const auto textures = _textureManager.lock();
+  const auto texts = std::make_shared<game::GameTexts>(_localizationManager.lock());
   std::vector<std::shared_ptr<display::Sprite>> pages;
   double dotsY = AREA_Y + heightOf(area) + DOTS_GAP_Y;
   for (int n = 1; n <= PAGES; ++n) {
@@ -51,7 +53,7 @@ void AchievementsPanel::assetsLoaded() {
     place(page, 0, 0);
     for (int i = 0; i < ROWS_PER_PAGE; ++i) {
       const int id = (n - 1) * ROWS_PER_PAGE + i + 1;
-      auto row = std::make_shared<game::AchievementView>(id, _textureManager, texts, texturesSetIndex());
+      auto row = std::make_shared<game::AchievementView>(id, textures, texts, texturesSetIndex());
       const double rowWidth = widthOf(row), rowHeight = heightOf(row);
       const double gap = (heightOf(area) - 2 * ROWS_INSET_Y - ROWS_PER_PAGE * rowHeight) / (ROWS_PER_PAGE - 1);
       row->setX(mri(areaX + (widthOf(area) - rowWidth) / 2));
@@ -61,7 +63,7 @@ void AchievementsPanel::assetsLoaded() {
     }
     pages.push_back(std::move(page));
 
-    auto dot = std::make_shared<widget::PageSelectionIndicator>(_textureManager);
+    auto dot = std::make_shared<widget::PageSelectionIndicator>(textures);
     dot->setName("indicator" + std::to_string(n));
     indicators_.push_back(std::move(dot));
   }
@@ -80,7 +82,7 @@ void AchievementsPanel::assetsLoaded() {
   closeButton_ = createButton(
       "buttonClose",
       [this] {
-        if (_eventBus) sendGuiEvent(*_eventBus, GuiEvent::GUI_ACHIEVEMENTSPANEL_CLOSED);
+        if (const auto bus = _eventBus.lock()) sendGuiEvent(*bus, GuiEvent::GUI_ACHIEVEMENTSPANEL_CLOSED);
       },
       std::nullopt, true);
   closeButton_->setName("buttonClose");
@@ -146,6 +148,10 @@ void AchievementsPanel::dispose() {
   previousButton_.reset();
   nextButton_.reset();
   closeButton_.reset();
+  // The rows hold the texture and text services, and a screen may stay in the display tree after them.
+  for (const auto& page : fade_.pages()) page->removeFromParent(true);
+  fade_ = widget::PageCrossFade();
+  rows_.clear();
   PopupLayoutPanel::dispose();
 }
 

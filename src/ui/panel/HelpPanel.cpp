@@ -86,7 +86,7 @@ void HelpPanel::assetsLoaded() {
   closeButton_ = createButton(
       "buttonClose",
       [this] {
-        if (_eventBus) sendGuiEvent(*_eventBus, GuiEvent::GUI_HELPPANEL_CLOSED);
+        if (const auto bus = _eventBus.lock()) sendGuiEvent(*bus, GuiEvent::GUI_HELPPANEL_CLOSED);
       },
       std::nullopt, true);
   closeButton_->setName("buttonClose");

@@ -76,7 +76,7 @@ void StatPanel::assetsLoaded() {
   backButton_ = createButton(
       "buttonGreenBig",
       [this] {
-        if (_eventBus) sendGuiEvent(*_eventBus, GuiEvent::GUI_STATPANEL_CLOSED);
+        if (const auto bus = _eventBus.lock()) sendGuiEvent(*bus, GuiEvent::GUI_STATPANEL_CLOSED);
       },
       label(TextConstants::STAT_BACK_BUTTON, "Main-big-green-2", 48), true);
   backButton_->setName("buttonBack");

@@ -178,5 +178,22 @@ TEST(AchievementsPanel, CloseAnswersOnceWithItsClick) {
   EXPECT_EQ(f.take(), (Strings{"sound buttonClick", "gui.achievementsPanel.closed"}));
 }
 
+TEST(AchievementsPanel, DisposedDuringAFadeLetsGoOfItsRowsAndTweens) {
+  test::PopupFixture f;
+  const auto panel = f.open<AchievementsPanel>(PanelNames::PANEL_ACHIEVEMENTS);
+  f.ground.wait(450);
+  test::PopupFixture::press(panel->nextButton());
+  const std::weak_ptr<display::Sprite> page = panel->page(2);
+  const std::weak_ptr<game::AchievementView> row = panel->row(6);
+  ASSERT_TRUE(f.ground.scene->tweener().isTweening(page.lock().get()));
+  f.ground.panels->closeByName(PanelNames::PANEL_ACHIEVEMENTS, true);
+  f.ground.wait(450);
+  ASSERT_TRUE(panel->isDisposed());
+  // The rows hold services; the screen itself may stay in the display tree a while longer.
+  EXPECT_TRUE(row.expired());
+  EXPECT_TRUE(page.expired());
+  f.ground.wait(1000);
+}
+
 }  // namespace
 }  // namespace zandle::ui::panel
