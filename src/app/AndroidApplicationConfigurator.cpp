@@ -65,6 +65,23 @@ int AndroidApplicationConfigurator::getBaseGameViewHeight() const { return setti
 
 std::string AndroidApplicationConfigurator::getAnalyticsAppId() const { return BuildSettings::ANALYTICS_APP_ID; }
 std::string AndroidApplicationConfigurator::getAnalyticsHostId() const { return BuildSettings::ANALYTICS_HOST_ID; }
-std::string AndroidApplicationConfigurator::getAnalyticsServerUrl() const { return BuildSettings::ANALYTICS_BASE_URL; }
+std::string AndroidApplicationConfigurator::getAnalyticsServerUrl() const {
+  return analyticsServerUrlOverride().value_or(BuildSettings::ANALYTICS_BASE_URL);
+}
+
+namespace {
+std::optional<std::string>& serverUrlOverride() {
+  static std::optional<std::string> url;
+  return url;
+}
+}  // namespace
+
+void AndroidApplicationConfigurator::setAnalyticsServerUrlOverride(std::optional<std::string> url) {
+  serverUrlOverride() = std::move(url);
+}
+
+const std::optional<std::string>& AndroidApplicationConfigurator::analyticsServerUrlOverride() {
+  return serverUrlOverride();
+}
 
 }  // namespace zandle::app

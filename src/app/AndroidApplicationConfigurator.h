@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/BaseApplicationConfigurator.h"
@@ -18,6 +19,11 @@ class AndroidApplicationConfigurator : public BaseApplicationConfigurator {
   void setStage(std::shared_ptr<platform::NativeStage> stage) override;
   int getBaseGameViewWidth() const override;
   int getBaseGameViewHeight() const override;
+
+  // The analytics base URL in place of the build's, for this process (the driver's --analytics-url,
+  // tests); none goes back to the build's. The start record keeps the secure-URL rule either way.
+  static void setAnalyticsServerUrlOverride(std::optional<std::string> url);
+  static const std::optional<std::string>& analyticsServerUrlOverride();
 
  protected:
   std::string getAnalyticsAppId() const override;

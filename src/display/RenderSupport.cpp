@@ -14,6 +14,7 @@ RenderSupport::~RenderSupport() { dropTargets(); }
 void RenderSupport::beginFrame() {
   drawCalls_ = 0;
   textureSwitches_ = 0;
+  quads_ = 0;
   anyBound_ = false;
   lastBound_ = nullptr;
   vertices_.clear();
@@ -24,6 +25,7 @@ void RenderSupport::endFrame() {
   flush();
   lastDrawCalls_ = drawCalls_;
   lastTextureSwitches_ = textureSwitches_;
+  lastQuads_ = quads_;
 }
 
 void RenderSupport::renderObject(DisplayObject& object, const Matrix& parentMatrix, double parentAlpha) {
@@ -52,6 +54,7 @@ void RenderSupport::countDraw(SDL_Texture* texture) {
 
 void RenderSupport::drawQuad(const Texture* texture, const Matrix& m, double width, double height, unsigned rgb,
                              double alpha) {
+  ++quads_;
   SDL_Texture* handle = nullptr;
   float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
   if (texture) {

@@ -51,6 +51,8 @@ class RenderSupport {
   int textureSwitches() const { return textureSwitches_; }
   int lastFrameDrawCalls() const { return lastDrawCalls_; }
   int lastFrameTextureSwitches() const { return lastTextureSwitches_; }
+  // The quads asked for in the last frame (hidden and transparent objects ask for none).
+  int lastFrameQuads() const { return lastQuads_; }
   // Outside the batcher (a filter's draw-back) counts too.
   void countDraw(SDL_Texture* texture);
 
@@ -68,6 +70,7 @@ class RenderSupport {
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
   int drawCalls_ = 0, textureSwitches_ = 0, lastDrawCalls_ = 0, lastTextureSwitches_ = 0;
+  int quads_ = 0, lastQuads_ = 0;
   std::map<std::pair<int, int>, SDL_Texture*> targets_;
   std::vector<SDL_Texture*> targetStack_;
 };

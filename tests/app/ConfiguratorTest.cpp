@@ -170,7 +170,11 @@ TEST(ApplicationConfigurator, AnalyticsStartRecordCarriesTheSessionAndSettings) 
   auto view = std::make_shared<app::AndroidApplicationView>(300, 300);
   view->initialize(rt.stage());
   app::AndroidApplicationConfigurator configurator;
+  // The build's URL: this program otherwise points analytics at a closed loopback port.
+  const auto loopback = app::AndroidApplicationConfigurator::analyticsServerUrlOverride();
+  app::AndroidApplicationConfigurator::setAnalyticsServerUrlOverride(std::nullopt);
   configurator.setAnalyticParameters(*view);
+  app::AndroidApplicationConfigurator::setAnalyticsServerUrlOverride(loopback);
   auto info = configurator.getModulesParameteres()->getAs<std::shared_ptr<xelor::XLInfo>>("xelorAnalytic");
   ASSERT_TRUE(info && *info);
   const auto& record = **info;
@@ -196,6 +200,7 @@ TEST(ApplicationConfigurator, AnalyticsStartRecordCarriesTheSessionAndSettings) 
   configurator.setAnalyticParameters(*view);
   auto second = configurator.getModulesParameteres()->getAs<std::shared_ptr<xelor::XLInfo>>("xelorAnalytic");
   EXPECT_NE((*second)->sessionInfo()->sessionId(), record.sessionInfo()->sessionId());
+  EXPECT_EQ((*second)->xelorServerUrl(), loopback) << "the override, under the same rule";
 }
 
 TEST(ApplicationConfigurator, SessionIdComesFromTheGuidHelper) {

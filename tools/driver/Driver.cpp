@@ -8,7 +8,6 @@
 #include <limits>
 
 #include "app/AndroidApplicationStarter.h"
-#include "setting/BoardSeed.h"
 #include "core/app/Application.h"
 #include "core/sounds/ISoundManager.h"
 #include "platform/Clock.h"
@@ -16,6 +15,7 @@
 #include "platform/Runtime.h"
 #include "platform/audio/AudioDevices.h"
 #include "platform/audio/ClockedAudioDevice.h"
+#include "setting/BoardSeed.h"
 #include "tools/driver/DriverBackend.h"
 
 namespace zandle::tools::driver {
@@ -72,6 +72,7 @@ int Driver::run() {
   // The stores live under the user's data folder, which this moves.
   setting::BoardSeed::set(options_.seed);
   if (options_.data) ::setenv("XDG_DATA_HOME", absolutePath(*options_.data).c_str(), 1);
+  if (options_.analyticsUrl) app::AndroidApplicationConfigurator::setAnalyticsServerUrlOverride(options_.analyticsUrl);
 
   platform::Diagnostics::setSink([this](std::string_view line) {
     if (line.rfind("Fatal:", 0) == 0) lastFatal_ = line;

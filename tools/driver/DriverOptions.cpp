@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "platform/http/SecureUrl.h"
+
 namespace zandle::tools::driver {
 namespace {
 
@@ -48,6 +50,12 @@ DriverOptions DriverOptions::parse(const std::vector<std::string>& arguments) {
       options.audioOut = value();
     } else if (option == "--seed") {
       options.seed = static_cast<std::uint64_t>(parseCount(value(), "--seed", 2147483647));
+    } else if (option == "--analytics-url") {
+      std::string url = value();
+      if (!platform::http::isAllowedUrl(url))
+        throw UsageError("--analytics-url wants https, or plain http to this machine, not \"" + url + "\"");
+      if (url.back() != '/') url += '/';
+      options.analyticsUrl = url;
     } else if (option == "--help" || option == "-h") {
       options.help = true;
     } else {

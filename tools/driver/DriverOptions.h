@@ -18,7 +18,7 @@ struct DriverOptions {
   static constexpr const char* USAGE =
       "usage: zandle-driver [--assets DIR] [--size WxH] [--data DIR] [--real-clock] [--frames N]\n"
       "                     [--script FILE] [--screenshot PATH] [--log PATH] [--audio-out PATH]\n"
-      "                     [--seed N]\n"
+      "                     [--seed N] [--analytics-url URL]\n"
       "  --assets DIR       the baked assets root (default: data/ beside the executable)\n"
       "  --size WxH         the stage in pixels (default 682x1024)\n"
       "  --data DIR         where the local stores are kept (in DIR/zandle/)\n"
@@ -30,6 +30,8 @@ struct DriverOptions {
       "  --log PATH         the application's trace lines and one line per command\n"
       "  --audio-out PATH   the mix on the clock as a 16-bit stereo WAV file\n"
       "  --seed N           the boards' letters depend on N alone (0 to 2147483647)\n"
+      "  --analytics-url URL  the analytics service's base URL in place of the build's: https, or\n"
+      "                     plain http to this machine only (127.x, localhost, [::1])\n"
       "exit codes: 0 the script ran to its end; 1 the application raised an error; 2 bad options or\n"
       "script; 3 a command failed (a screenshot could not be written); 4 interrupted by a signal\n";
 
@@ -44,6 +46,8 @@ struct DriverOptions {
   std::optional<std::string> log;
   std::optional<std::string> audioOut;
   std::optional<std::uint64_t> seed;
+  // Ends with "/".
+  std::optional<std::string> analyticsUrl;
   bool help = false;
 
   // The arguments after the program's name; throws `UsageError`.

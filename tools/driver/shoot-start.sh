@@ -14,4 +14,5 @@ while [ "$i" -lt "$frames" ]; do
   printf 'frames 1\nshot %s/frame-%03d.png\n' "$out" "$((i + 1))" >>"$script"
   i=$((i + 1))
 done
-exec "$driver" --size "$size" --script "$script" --log "$out/log.txt"
+# Analytics to a closed port on this machine: shooting frames sends nothing anywhere.
+exec "$driver" --size "$size" --script "$script" --log "$out/log.txt" --analytics-url http://127.0.0.1:1/

@@ -5,18 +5,13 @@
 #include "core/app/preloader/ApplicationPreloadManager.h"
 #include "core/common/Logger.h"
 #include "platform/Guid.h"
+#include "platform/http/SecureUrl.h"
 #include "xelor/XLInfo.h"
 
 namespace zandle::core::app {
 namespace {
 
 constexpr double UNSET = std::numeric_limits<double>::quiet_NaN();
-
-bool isLoopbackHost(const std::string& host) {
-  if (host == "localhost" || host == "[::1]") return true;
-  if (host.rfind("127.", 0) != 0) return false;
-  return host.find_first_not_of("0123456789.") == std::string::npos;
-}
 
 }  // namespace
 
@@ -80,22 +75,7 @@ void ApplicationConfigurator::setAnalyticParameters(IApplicationView& view) {
 }
 
 std::optional<std::string> ApplicationConfigurator::secureServerUrl(const std::string& url) {
-  const std::string https = "https://", http = "http://";
-  if (url.rfind(https, 0) == 0) return url.size() > https.size() ? std::optional(url) : std::nullopt;
-  if (url.rfind(http, 0) != 0) return std::nullopt;
-  const std::string rest = url.substr(http.size());
-  const std::string authority = rest.substr(0, rest.find_first_of("/?#"));
-  // A user part could make "localhost:1@elsewhere" look local.
-  if (authority.empty()) return std::nullopt;
-  if (authority.find('@') != std::string::npos) return https + rest;
-  std::string host = authority;
-  if (host.front() == '[') {
-    host = host.substr(0, host.find(']') + 1);
-  } else {
-    host = host.substr(0, host.find(':'));
-  }
-  if (isLoopbackHost(host)) return url;
-  return https + rest;
+  return platform::http::secureServerUrl(url);
 }
 
 }  // namespace zandle::core::app

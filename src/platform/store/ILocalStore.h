@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 namespace zandle::platform::store {
 
@@ -23,6 +24,11 @@ class ILocalStore {
   // The value in the data object, or null when the key has none.
   virtual const Value* getValue(const std::string& key) const = 0;
   virtual void setValue(const std::string& key, Value value) = 0;
+  // The key leaves the data object at once and the device at the next flush, with the other pending
+  // writes.
+  virtual void removeValue(const std::string& key) = 0;
+  // The keys of the data object, in order.
+  virtual std::vector<std::string> keys() const = 0;
   virtual FlushStatus flush() = 0;
   // Deletes every value, in the data object and on the device.
   virtual FlushStatus clear() = 0;

@@ -11,6 +11,15 @@ const ILocalStore::Value* InMemoryLocalStore::getValue(const std::string& key) c
 
 void InMemoryLocalStore::setValue(const std::string& key, Value value) { data_[key] = std::move(value); }
 
+void InMemoryLocalStore::removeValue(const std::string& key) { data_.erase(key); }
+
+std::vector<std::string> InMemoryLocalStore::keys() const {
+  std::vector<std::string> result;
+  result.reserve(data_.size());
+  for (const auto& entry : data_) result.push_back(entry.first);
+  return result;
+}
+
 FlushStatus InMemoryLocalStore::clear() {
   data_.clear();
   return FlushStatus::FLUSHED;

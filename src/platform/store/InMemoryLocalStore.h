@@ -14,6 +14,8 @@ class InMemoryLocalStore final : public ILocalStore {
  public:
   const Value* getValue(const std::string& key) const override;
   void setValue(const std::string& key, Value value) override;
+  void removeValue(const std::string& key) override;
+  std::vector<std::string> keys() const override;
   FlushStatus flush() override { return FlushStatus::FLUSHED; }
   FlushStatus clear() override;
 

@@ -79,6 +79,10 @@ void SqliteLocalStore::open(int busyTimeoutMs) {
                          nullptr) != SQLITE_OK)
     fail("cannot be prepared");
   upsert_.reset(upsert);
+  sqlite3_stmt* remove = nullptr;
+  if (sqlite3_prepare_v2(database, "DELETE FROM entries WHERE key = ?1", -1, &remove, nullptr) != SQLITE_OK)
+    fail("cannot be prepared");
+  remove_.reset(remove);
 }
 
 void SqliteLocalStore::load() {
@@ -133,6 +137,18 @@ void SqliteLocalStore::setValue(const std::string& key, Value value) {
   dirty_.insert(key);
 }
 
+void SqliteLocalStore::removeValue(const std::string& key) {
+  data_.erase(key);
+  dirty_.insert(key);
+}
+
+std::vector<std::string> SqliteLocalStore::keys() const {
+  std::vector<std::string> result;
+  result.reserve(data_.size());
+  for (const auto& entry : data_) result.push_back(entry.first);
+  return result;
+}
+
 void SqliteLocalStore::writePending(bool inBatch) {
   if (clearPending_) {
     execute("DELETE FROM entries");
@@ -141,7 +157,16 @@ void SqliteLocalStore::writePending(bool inBatch) {
   sqlite3_stmt* upsert = upsert_.get();
   for (const std::string& key : dirty_) {
     const auto found = data_.find(key);
-    if (found == data_.end()) continue;
+    if (found == data_.end()) {
+      sqlite3_stmt* remove = remove_.get();
+      sqlite3_reset(remove);
+      sqlite3_bind_text(remove, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+      const int result = sqlite3_step(remove);
+      sqlite3_reset(remove);
+      if (result != SQLITE_DONE) throw SqliteException(result, sqlite3_errmsg(database_.get()));
+      if (inBatch) batchWritten_.insert(key);
+      continue;
+    }
     // Invalid UTF-8 in a text becomes U+FFFD rather than a value that can never be written.
     const std::string text = found->second.dump(-1, ' ', false, Value::error_handler_t::replace);
     sqlite3_reset(upsert);

@@ -35,6 +35,8 @@ class SqliteLocalStore final : public ILocalStore {
 
   const Value* getValue(const std::string& key) const override;
   void setValue(const std::string& key, Value value) override;
+  void removeValue(const std::string& key) override;
+  std::vector<std::string> keys() const override;
   FlushStatus flush() override;
   FlushStatus clear() override;
   void beginBatch() override;
@@ -78,9 +80,10 @@ class SqliteLocalStore final : public ILocalStore {
   std::filesystem::path file_;
   std::unique_ptr<sqlite3, DatabaseClose> database_;
   std::unique_ptr<sqlite3_stmt, StatementFinalize> upsert_;
+  std::unique_ptr<sqlite3_stmt, StatementFinalize> remove_;
 
   std::map<std::string, Value> data_;
-  std::set<std::string> dirty_;  // keys set since their last write
+  std::set<std::string> dirty_;  // keys set or removed since their last write
   bool clearPending_ = false;    // a clear not yet written
 
   int batchDepth_ = 0;

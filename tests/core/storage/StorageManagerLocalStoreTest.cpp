@@ -173,6 +173,8 @@ class ScriptedStore final : public ILocalStore {
     return found == data_.end() ? nullptr : &found->second;
   }
   void setValue(const std::string& key, Value value) override { data_[key] = std::move(value); }
+  void removeValue(const std::string& key) override { data_.erase(key); }
+  std::vector<std::string> keys() const override { return {}; }
   FlushStatus flush() override {
     const Outcome outcome = outcomes_.empty() ? FLUSH : outcomes_.front();
     if (!outcomes_.empty()) outcomes_.pop_front();

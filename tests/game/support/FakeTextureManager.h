@@ -27,9 +27,9 @@ class FakeTextureManager : public core::assets::ITextureManager {
   static std::vector<Picture> gamePictures(int f) {
     std::vector<Picture> pictures;
     auto add = [&](const std::string& name, int w, int h) { pictures.push_back({name, w * f, h * f}); };
-    for (const char* name : {"tileBg", "tileSelectedWrong", "tileSelectedCorrect", "tileLastSelectedWrong",
-                             "tileLastSelectedCorrect", "tileMarkedForDestroyBg", "tileMarkedByPowerupBg",
-                             "emptyTileCover"})
+    for (const char* name :
+         {"tileBg", "tileSelectedWrong", "tileSelectedCorrect", "tileLastSelectedWrong", "tileLastSelectedCorrect",
+          "tileMarkedForDestroyBg", "tileMarkedByPowerupBg", "emptyTileCover"})
       add(name, 63, 63);
     for (char letter = 'a'; letter <= 'z'; ++letter) add(std::string(1, letter) + "_normal", 63, 63);
     for (int i = 1; i <= 3; ++i) add("lastTileAnimation000" + std::to_string(i), 65, 65);

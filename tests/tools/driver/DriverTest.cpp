@@ -37,8 +37,10 @@ class DriverRun : public ::testing::Test {
  protected:
   int runDriver(const std::string& arguments, const std::string& script = "") {
     if (!script.empty()) std::ofstream(dir_ / "script.txt") << script;
-    const std::string command = std::string(ZANDLE_DRIVER_PATH) + " --data " + (dir_ / "store").string() + " " +
-                                arguments + " 2>" + (dir_ / "stderr.txt").string();
+    const std::string command = std::string(ZANDLE_DRIVER_PATH) + " --data " + (dir_ / "store").string() +
+                                // Analytics to a closed port on this machine, never to the build's host.
+                                " --analytics-url http://127.0.0.1:1/ " + arguments + " 2>" +
+                                (dir_ / "stderr.txt").string();
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
@@ -74,6 +76,17 @@ TEST(DriverOptions, ParsesEveryOptionAndRejectsMistakes) {
       {"--frames"},       {"--frames", "-1"},       {"--frames", "ten"},    {"--size", "720"},
       {"--size", "0x10"}, {"--size", "720x1280x3"}, {"--size", "99999x10"}, {"--bogus"}};
   for (const auto& arguments : bad) EXPECT_THROW(DriverOptions::parse(arguments), UsageError) << arguments[0];
+}
+
+TEST(DriverOptions, AnalyticsUrlIsHttpsOrPlainHttpToThisMachine) {
+  EXPECT_EQ(DriverOptions::parse({"--analytics-url", "http://127.0.0.1:5000"}).analyticsUrl, "http://127.0.0.1:5000/");
+  EXPECT_EQ(DriverOptions::parse({"--analytics-url", "https://collector.example/"}).analyticsUrl,
+            "https://collector.example/");
+  EXPECT_EQ(DriverOptions::parse({"--analytics-url", "http://localhost:8/a/"}).analyticsUrl, "http://localhost:8/a/");
+  EXPECT_FALSE(DriverOptions::parse({}).analyticsUrl);
+  for (const char* refused :
+       {"http://collector.example/", "http://localhost:1@collector.example/", "ftp://127.0.0.1/", "127.0.0.1:5000", ""})
+    EXPECT_THROW(DriverOptions::parse({"--analytics-url", refused}), UsageError) << refused;
 }
 
 TEST(DriverScript, ParsesEachCommand) {
@@ -194,7 +207,8 @@ Screen screenOf(SDL_Surface* picture) {
   const auto r = [](unsigned c) { return int(c >> 16); };
   const auto g = [](unsigned c) { return int((c >> 8) & 255); };
   const auto b = [](unsigned c) { return int(c & 255); };
-  if (corner == 0 && barLeft == 0) return Screen::Black;
+  // The game: black around the board.
+  if (corner == 0 && pixelOf(picture, 1070, 1910) == 0) return Screen::Black;
   if (r(corner) > 200 && g(corner) > 200 && b(corner) > 200) return Screen::Splash;
   if (b(corner) > r(corner) + 40 && r(barLeft) > 200 && b(barLeft) < 160 && r(barRight) < 80 &&
       b(barRight) > r(barRight))

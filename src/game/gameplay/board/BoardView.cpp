@@ -121,7 +121,7 @@ std::shared_ptr<core::poolmanager::IPoolable> BoardView::createObject(const std:
   } else if (objectType == qualifiedClassName<PoolableImage>()) {
     const char* name = *objectInfo == POOL_EMPTY_TILE_COVER   ? "emptyTileCover"
                        : *objectInfo == POOL_EMPTY_LINE_BLICK ? "emptyLineBlick1"
-                                                               : nullptr;
+                                                              : nullptr;
     if (!name) return nullptr;
     auto texture = AtlasPictures::texture(gameAtlas_, name);
     if (!texture) core::ErrorLog::add(std::string("picture not found, name = ") + name);
@@ -260,7 +260,8 @@ void BoardView::startEmptyLineTileAnimation(int column, int row, double delay) {
 }
 
 void BoardView::handleEmptyLineTileAnimationComplete(const std::shared_ptr<FrameAnimation>& clip) {
-  if (const auto* cell = std::any_cast<std::array<int, 2>>(&clip->data())) covers_[(*cell)[0]][(*cell)[1]]->setVisible(false);
+  if (const auto* cell = std::any_cast<std::array<int, 2>>(&clip->data()))
+    covers_[(*cell)[0]][(*cell)[1]]->setVisible(false);
   clipSubscriptions_.stopListeningTo(clip);
   scene().animationClock().remove(clip.get());
   std::erase_if(lineClips_, [&](const LineClip& entry) { return entry.clip == clip; });
@@ -414,11 +415,14 @@ int BoardView::getLastNonEmptyColumnIndex() const {
   return -1;
 }
 
+int BoardView::getTouchesDownCount() const {
+  const auto* current = display::Scene::currentOrNull();
+  return current && current->hasActiveTouch() ? 1 : 0;
+}
+
 void BoardView::onTouch(display::TouchEvent& event) {
   const display::Touch* touch = event.getTouch(this);
   if (!touch) return;
-  if (touch->phase() == display::TouchPhase::Began) ++touchesDown_;
-  if (touch->phase() == display::TouchPhase::Ended) touchesDown_ = std::max(0, touchesDown_ - 1);
   const auto controller = controller_.lock();
   if (!controller) return;
   const display::Point at = touch->getLocation(*this);

@@ -67,7 +67,8 @@ class BoardView : public core::game::BaseTouchableGameObjectView,
   void updateBackgroundPicture(int levelNumber) override;
   int getFirstNonEmptyColumnIndex() const override;
   int getLastNonEmptyColumnIndex() const override;
-  int getTouchesDownCount() const override { return touchesDown_; }
+  // The display framework follows one touch at a time.
+  int getTouchesDownCount() const override;
   void loadUnfinishedSessionData() override;
   void saveUnfinishedSessionData() override;
 
@@ -141,8 +142,6 @@ class BoardView : public core::game::BaseTouchableGameObjectView,
   std::vector<display::AnimationClock::CallId> pendingBlicks_;
   std::vector<std::shared_ptr<PoolableImage>> runningBlicks_;
   std::optional<display::Tweener::CallId> shadowFade_;
-  // Fingers down on the view: each began touch until its end.
-  int touchesDown_ = 0;
 };
 
 }  // namespace zandle::game

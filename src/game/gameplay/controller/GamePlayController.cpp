@@ -129,6 +129,10 @@ void GamePlayController::render(double phase) {
 }
 
 void GamePlayController::destroy() {
+  // The game's music goes with it, at once: a channel left behind would outlive the display's clocks.
+  if (s_.sound) {
+    if (auto music = s_.sound->getSound(setting::SoundConstants::SND_BACKGROUND_MUSIC)) music->stop(true);
+  }
   if (board_) board_->destroy();
   subscriptions_.clear();
   viewsRoot_.reset();

@@ -10,10 +10,10 @@ namespace zandle::game {
 namespace {
 
 constexpr std::pair<int, const char*> DIRECTIONS[] = {
-    {TileConstants::ARROW_POSITION_N, "N"},   {TileConstants::ARROW_POSITION_NE, "NE"},
-    {TileConstants::ARROW_POSITION_E, "E"},   {TileConstants::ARROW_POSITION_SE, "SE"},
-    {TileConstants::ARROW_POSITION_S, "S"},   {TileConstants::ARROW_POSITION_SW, "SW"},
-    {TileConstants::ARROW_POSITION_W, "W"},   {TileConstants::ARROW_POSITION_NW, "NW"},
+    {TileConstants::ARROW_POSITION_N, "N"}, {TileConstants::ARROW_POSITION_NE, "NE"},
+    {TileConstants::ARROW_POSITION_E, "E"}, {TileConstants::ARROW_POSITION_SE, "SE"},
+    {TileConstants::ARROW_POSITION_S, "S"}, {TileConstants::ARROW_POSITION_SW, "SW"},
+    {TileConstants::ARROW_POSITION_W, "W"}, {TileConstants::ARROW_POSITION_NW, "NW"},
 };
 
 }  // namespace

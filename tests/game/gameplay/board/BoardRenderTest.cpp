@@ -77,12 +77,11 @@ TEST_P(BoardRenderTest, ACornerWithAValidWordItsArrowsAndThePulse) {
   rows[0] = "ha.d......";
   rows[1] = "ctbe......";
   rows[2] = "olsr......";
-  auto board = Board::create(Board::Services{std::make_shared<FixedBoardGenerator>(rows),
-                                             std::make_shared<WordValidator>(std::string_view(BoardFixture::WORDS)),
-                                             std::make_shared<ScoreCalculator>(),
-                                             std::make_shared<BaseTileMotionController>(bus), "en-US",
-                                             std::make_shared<TileViewFactory>(textures_, f), store, bus, settings,
-                                             view});
+  auto board = Board::create(
+      Board::Services{std::make_shared<FixedBoardGenerator>(rows),
+                      std::make_shared<WordValidator>(std::string_view(BoardFixture::WORDS)),
+                      std::make_shared<ScoreCalculator>(), std::make_shared<BaseTileMotionController>(bus), "en-US",
+                      std::make_shared<TileViewFactory>(textures_, f), store, bus, settings, view});
   auto boardRoot = std::make_shared<display::Sprite>();
   boardRoot->setX(17 * f);
   boardRoot->setY(190 * f);

@@ -100,7 +100,7 @@ TEST_F(BoardViewDragTest, ADragAcrossThreeTilesChoosesThemWithEachTilesCallFirst
   up(UNDER_ARROW_X, UNDER_ARROW_Y);
   EXPECT_EQ(log->back(), "board end");
   EXPECT_EQ(board->gameScore(), 27);  // submitted: (c 4 + a 1 + t 4) x 3
-  advance(2000, 50);  // clips end and go back to their pools once each (a second return would throw)
+  advance(2000, 50);                  // clips end and go back to their pools once each (a second return would throw)
   EXPECT_EQ(view->delayedTileMatchAnimationsCount(), 0);
   EXPECT_EQ(board->getTile(0, 0), nullptr);  // the filler above c fell into its place
   EXPECT_NE(board->getTile(0, 1), nullptr);

@@ -17,8 +17,8 @@
 namespace zandle::game::testing {
 namespace {
 
-using ::testing::ElementsAre;
 using setting::StorageConstants;
+using ::testing::ElementsAre;
 
 class BoardViewTest : public ::testing::Test, public ViewFixture {
  protected:
@@ -345,6 +345,32 @@ TEST_F(BoardViewTest, HostileStoredValuesTakeTheirDefaults) {
   store->values[StorageConstants::KEY_BOARDVIEW_EMPTYLINE_ROW_INDEX] = -7;
   view->loadUnfinishedSessionData();
   EXPECT_EQ(view->emptyLineRowIndex(), -1);
+}
+
+TEST_F(BoardViewTest, WithoutFrameListsThereAreNoClipsYetSweptCoversGoAndNothingCrashes) {
+  std::vector<FakeTextureManager::Picture> pictures;
+  for (const auto& picture : FakeTextureManager::gamePictures(1))
+    if (picture.name.find("Animation") == std::string::npos) pictures.push_back(picture);
+  textures = std::make_shared<FakeTextureManager>(pictures);
+  faults.clear();
+  auto bare = makeBoardView();
+  root()->addChild(bare);
+  EXPECT_EQ(faults, (std::vector<std::string>{"frames not found, name = tileMatchAnimation",
+                                              "frames not found, name = emptyLineTileAnimation"}));
+  auto tileView = makeTileView("a");
+  auto tile = Tile::create(bus, tileView, "a");
+  bare->registerTileView(tileView);
+  EXPECT_EQ(tileView->lastTileAnimation(), nullptr);
+  tileView->setSelected(true);
+  tileView->setIsLastSelected(true);
+  tileView->setIsInCorrectWord(true);
+  bare->prepareTileForMatchAnimation(tile);
+  bare->startMatchAnimation();
+  bare->startEmptyRowAnimation(0);
+  advance(2000, 50);
+  EXPECT_EQ(completions(), 1);
+  for (int c = 0; c < 10; ++c) EXPECT_FALSE(bare->cover(c, 0)->visible()) << c;
+  EXPECT_EQ(bare->delayedTileMatchAnimationsCount(), 0);
 }
 
 }  // namespace

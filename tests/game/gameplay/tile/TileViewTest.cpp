@@ -16,9 +16,9 @@ namespace {
 using ::testing::ElementsAreArray;
 
 // The children of a tile view, bottom to top.
-const std::vector<std::string> CHILDREN = {"tileBg",      "selectedWrong",    "selectedCorrect",
-                                           "lastWrong",   "lastCorrect",      "markedForDestroy",
-                                           "markedByPowerup", "lastTileClip", "letter"};
+const std::vector<std::string> CHILDREN = {"tileBg",          "selectedWrong", "selectedCorrect",
+                                           "lastWrong",       "lastCorrect",   "markedForDestroy",
+                                           "markedByPowerup", "lastTileClip",  "letter"};
 
 std::vector<std::string> visibleChildren(const TileView& view) {
   std::vector<std::string> shown;
@@ -71,16 +71,20 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   {"tileBg", "selectedCorrect", "letter"},
                   false},
-        StateCase{"last", [](TileView& v) { chooseLast(v, false); }, {"tileBg", "selectedWrong", "lastWrong", "letter"},
+        StateCase{"last",
+                  [](TileView& v) { chooseLast(v, false); },
+                  {"tileBg", "selectedWrong", "lastWrong", "letter"},
                   false},
         StateCase{"lastValid",
                   [](TileView& v) { chooseLast(v, true); },
                   {"tileBg", "selectedWrong", "lastCorrect", "lastTileClip", "letter"},
                   true},
-        StateCase{"markedForDestroy", [](TileView& v) { v.setMarkedForDestroy(true); },
-                  {"tileBg", "markedForDestroy", "letter"}, false},
-        StateCase{"markedByPowerup", [](TileView& v) { v.setMarkedByPowerup(true); },
-                  {"markedByPowerup", "letter"}, false},
+        StateCase{"markedForDestroy",
+                  [](TileView& v) { v.setMarkedForDestroy(true); },
+                  {"tileBg", "markedForDestroy", "letter"},
+                  false},
+        StateCase{
+            "markedByPowerup", [](TileView& v) { v.setMarkedByPowerup(true); }, {"markedByPowerup", "letter"}, false},
         StateCase{"wildcard", [](TileView& v) { v.setIsWildcard(true); }, {"tileBg", "letter"}, false},
         // The next tile of the word is added, and the longer word is not valid.
         StateCase{"lastValidThenAnotherAdded",
@@ -144,7 +148,7 @@ TEST(TileViewClip, AMissingLetterPictureIsAnImageWithoutTextureAndOneSoftFault) 
 // Arrow codes against the image shown, its set and its top-left corner.
 struct ArrowCase {
   int code;
-  const char* letters;  // none: no image
+  const char* letters;      // none: no image
   double offsetX, offsetY;  // in base units, with T = 63; NaN-free: the diagonals use dW = dH = 46
 };
 
@@ -196,9 +200,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Combine(::testing::Values(1, 2),
                        ::testing::Values(ArrowCase{12, "N", 31.5 - 9, -9}, ArrowCase{1, "NE", 31.5 - 5, 31.5 - 46 - 23},
                                          ArrowCase{3, "E", 63 - 10, 31.5 - 8}, ArrowCase{5, "SE", 31.5 - 5, 31.5 - 5},
-                                         ArrowCase{6, "S", 31.5 - 9, 63 - 9}, ArrowCase{7, "SW", 31.5 - 46 - 23, 31.5 - 5},
-                                         ArrowCase{9, "W", -10, 31.5 - 8}, ArrowCase{11, "NW", 31.5 - 46 - 22, -46 + 11},
-                                         ArrowCase{0, nullptr, 0, 0}, ArrowCase{13, nullptr, 0, 0})),
+                                         ArrowCase{6, "S", 31.5 - 9, 63 - 9},
+                                         ArrowCase{7, "SW", 31.5 - 46 - 23, 31.5 - 5}, ArrowCase{9, "W", -10, 31.5 - 8},
+                                         ArrowCase{11, "NW", 31.5 - 46 - 22, -46 + 11}, ArrowCase{0, nullptr, 0, 0},
+                                         ArrowCase{13, nullptr, 0, 0})),
     [](const auto& info) {
       return "f" + std::to_string(std::get<0>(info.param)) + "_code" + std::to_string(std::get<1>(info.param).code);
     });

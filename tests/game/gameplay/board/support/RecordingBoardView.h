@@ -92,8 +92,8 @@ class RecordingBoardView : public IBoardView {
   int pendingMatchAnimations = 0;
   int touchesDown = 0;
   BoardPoint origin;
-  std::shared_ptr<core::storage::IStorageManager> store;
   std::shared_ptr<display::Sprite> root;
+  std::shared_ptr<core::storage::IStorageManager> store;
 
  private:
   std::shared_ptr<core::eventbus::ITovEventBus> bus_;
