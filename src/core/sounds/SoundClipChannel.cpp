@@ -40,10 +40,10 @@ SoundClipChannel::SoundClipChannel(platform::audio::PcmSoundPtr sound, const std
 
 SoundClipChannel::~SoundClipChannel() {
   // Nothing of ours may fire after we have gone.
-  if (services_ && services_->tweener) {
-    if (tweenTarget_) services_->tweener->killTweensOf(tweenTarget_.get());
+  if (services_ && services_->activeTweener()) {
+    if (tweenTarget_) services_->activeTweener()->killTweensOf(tweenTarget_.get());
     for (auto* call : {&fadeOutCall_, &spawnCall_, &endCall_, &stopFadeCall_}) {
-      if (*call) services_->tweener->killDelayedCall(**call);
+      if (*call) services_->activeTweener()->killDelayedCall(**call);
     }
   }
   if (_channel) {
@@ -97,7 +97,7 @@ void SoundClipChannel::stop(bool immediately) {
     // The stop fade: no new pass starts from here; the channel finishes when the fade or the pass
     // ends, whichever comes first.
     _stopFading = true;
-    auto& tweener = *services_->tweener;
+    auto& tweener = *services_->activeTweener();
     for (auto* call : {&fadeOutCall_, &spawnCall_}) {
       if (*call) tweener.killDelayedCall(**call);
       call->reset();
@@ -153,7 +153,7 @@ void SoundClipChannel::setMuteComponents(bool typeMuted, bool soundMuted, bool c
 void SoundClipChannel::fadeInTime(double seconds) {
   _fadeInTime = seconds;
   if (seconds > 0 && _channel) {
-    auto& tweener = *services_->tweener;
+    auto& tweener = *services_->activeTweener();
     tweener.killTweensOf(tweenTarget_.get());
     const double target = effectiveVolume();
     _channel->setVolume(0);
@@ -163,7 +163,7 @@ void SoundClipChannel::fadeInTime(double seconds) {
 
 void SoundClipChannel::applyVolume() {
   if (!_channel) return;
-  auto& tweener = *services_->tweener;
+  auto& tweener = *services_->activeTweener();
   if (_stopFading) {
     // The stop fade runs on; only a mute silences it at once (it still finishes on time).
     if (effectiveVolume() == 0) {
@@ -178,7 +178,7 @@ void SoundClipChannel::applyVolume() {
 }
 
 void SoundClipChannel::stopRuntimeChannel() {
-  auto& tweener = *services_->tweener;
+  auto& tweener = *services_->activeTweener();
   if (tweenTarget_) tweener.killTweensOf(tweenTarget_.get());
   for (auto* call : {&fadeOutCall_, &spawnCall_, &endCall_}) {
     if (*call) tweener.killDelayedCall(**call);
@@ -208,7 +208,7 @@ void SoundClipChannel::createNewChannel() {
   started_ = true;
   _channel = runtimeChannel;
   tweenTarget_ = std::make_shared<ChannelVolumeTarget>(runtimeChannel);
-  auto& tweener = *services_->tweener;
+  auto& tweener = *services_->activeTweener();
   const auto weak = weakSelf();
   if (_loopCounter > 0 && _spawnIntensity > 0) {
     double delay = (length - _position) / 1000.0;
@@ -247,7 +247,7 @@ void SoundClipChannel::createNewChannel() {
 void SoundClipChannel::startFadeOut() {
   fadeOutCall_.reset();
   if (!_channel || _removed) return;
-  auto& tweener = *services_->tweener;
+  auto& tweener = *services_->activeTweener();
   tweener.killTweensOf(tweenTarget_.get());
   const auto weak = weakSelf();
   tweener.to(tweenTarget_, _fadeOutTime, {{"volume", 0}}, {.onComplete = [weak] {
@@ -302,7 +302,7 @@ void SoundClipChannel::destroy() {
   const auto keep = self();
   _removed = true;
   stopRuntimeChannel();
-  if (stopFadeCall_) services_->tweener->killDelayedCall(*stopFadeCall_);
+  if (stopFadeCall_) services_->activeTweener()->killDelayedCall(*stopFadeCall_);
   stopFadeCall_.reset();
   SoundClipEvent event(SoundClipEvent::COMPLETE);
   dispatchEvent(event);

@@ -16,7 +16,7 @@ void SoundModule::initialize(core::IApplicationContext* context, core::Parameter
   auto services = std::make_shared<SoundServices>();
   auto* scene = display::Scene::currentOrNull();
   if (scene) {
-    services->tweener = &scene->tweener();
+    services->useTweenerOf(scene->weak_from_this(), scene->tweener());
   } else {
     // No display scene (a module test): fades and delayed calls wait on a tweener nothing advances.
     services->ownedTweener = std::make_shared<display::Tweener>();

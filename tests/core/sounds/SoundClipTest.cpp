@@ -188,6 +188,32 @@ TEST_F(ClipTest, ALastPassFadesOutOnlyWhenItIsLongerThanTheFade) {
   EXPECT_DOUBLE_EQ(runtimeVolume(second), 1);
 }
 
+// At shutdown the display scene, which owns the tweener, goes before the sound module: a channel still
+// fading, stopped or destroyed afterwards must not reach into the freed tweener.
+TEST_F(ClipTest, AChannelOutlivingTheOwnerOfItsTweenerNeverTouchesIt) {
+  struct Owner {
+    display::Tweener tweener;
+  };
+  auto owner = std::make_shared<Owner>();
+  services_->useTweenerOf(owner, owner->tweener);
+  rt_.runtime().hooks().advanceAnimation = [&owner, this](double now) {
+    if (owner) owner->tweener.advanceTime((now - lastMs_) / 1000.0);
+    lastMs_ = now;
+  };
+  auto clip = this->clip(5000, record(0, 0, 1, 0, 1, 0.5));
+  auto channel = play(clip, -1, -1);
+  run(100);
+  EXPECT_EQ(services_->activeTweener(), &owner->tweener);
+
+  owner.reset();
+  EXPECT_EQ(services_->activeTweener(), services_->ownedTweener.get());
+  run(100);
+  clip->stop();
+  run(100);
+  channel.reset();
+  clip.reset();
+}
+
 TEST_F(ClipTest, StopFadesAnEndlessChannelButNotAOnePassOneOrAnImmediateStop) {
   auto clip = this->clip(5000, record(0, 0, 1, 0, 1));
   auto endless = play(clip, -1, -1);
