@@ -188,6 +188,7 @@ void GUIManager::onGuiEvent(platform::Event& event) {
   } else if (is(type, GuiEvent::GUI_GAMEPANEL_SHOW)) {
     goTo(GameplayGUIManagerState::NAME, type);
   } else if (is(type, GuiEvent::GUI_ACHIEVEMENTSPANEL_SHOW)) {
+    levelEndReopened_ = currentState_ && currentState_->name() == ShowLevelEndGUIManagerState::NAME;
     OpenScreens::closeFirst(pm_.get(), PanelNames::PANEL_LEVELEND);
     goTo(ShowAchievementsGUIManagerState::NAME, type);
   } else if (is(type, GuiEvent::GUI_ACHIEVEMENTSPANEL_CLOSED)) {

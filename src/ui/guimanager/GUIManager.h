@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 #include <optional>
 #include <string>
 
@@ -60,6 +61,9 @@ class GUIManager : public core::game::IGameObject,
   const std::shared_ptr<core::fsm::IFSM>& fsm() const { return fsm_; }
   const std::shared_ptr<game::IGameplayController>& gameplay() const { return gameplay_; }
   const std::shared_ptr<core::fsm::IState>& currentState() const { return currentState_; }
+  // Whether the level-end screen about to open is the same level's, shown again after the
+  // achievements screen it opened; asking clears it.
+  bool takeLevelEndReopened() { return std::exchange(levelEndReopened_, false); }
 
   // The goal the goals state hands to the goals screen.
   const std::shared_ptr<const game::IGoal>& currentGoal() const { return currentGoal_; }
@@ -110,6 +114,7 @@ class GUIManager : public core::game::IGameObject,
   std::shared_ptr<core::fsm::IState> currentState_;
   std::shared_ptr<const game::IGoal> currentGoal_;
   bool levelGameplayCompleted_ = false;
+  bool levelEndReopened_ = false;
   // A whole-board clear waits for the board's next line count.
   bool doubleScoreArmed_ = false;
   std::optional<display::Tweener::CallId> doubleScoreCall_;

@@ -9,6 +9,7 @@
 #include "ui/guimanager/support/FlowFixture.h"
 #include "ui/panel/AchievementsPanel.h"
 #include "ui/panel/DoubleScorePanel.h"
+#include "ui/panel/LevelEndPanel.h"
 #include "ui/panel/ExitConfirmationPanel.h"
 #include "ui/panel/StatPanel.h"
 
@@ -197,9 +198,12 @@ TEST(GUIManager, MovesAsTheScreensAndTheGameAsk) {
          f.gameplay->timeOver();
        },
        [](FlowFixture& f) {
+         EXPECT_FALSE(f.first<panel::LevelEndPanel>(P::PANEL_LEVELEND)->reopened());
          f.gui(GuiEvent::GUI_ACHIEVEMENTSPANEL_SHOW);
          EXPECT_EQ(f.screens(), (Strings{GAME, P::PANEL_ACHIEVEMENTS})) << "the level end closed at once";
          f.gui(GuiEvent::GUI_ACHIEVEMENTSPANEL_CLOSED);
+         // The same level's result again: shown, not sounded or reported a second time.
+         EXPECT_TRUE(f.first<panel::LevelEndPanel>(P::PANEL_LEVELEND)->reopened());
        },
        {"showAchievements", "showLevelEnd"},
        {GAME, LEVELEND},

@@ -11,6 +11,7 @@ void ShowLevelEndGUIManagerState::enter() {
   BaseGUIManagerState::enter();
   if (const auto levelEnd = open<ui::panel::LevelEndPanel>(ui::panel::PanelNames::PANEL_LEVELEND)) {
     const auto flow = manager();
+    if (flow) levelEnd->setReopened(flow->takeLevelEndReopened());
     if (flow && flow->gameplay()) levelEnd->setGameResult(flow->gameplay()->getGameResult());
   }
 }
