@@ -60,6 +60,19 @@ class AnalyticsEndToEnd : public ::testing::Test {
     }
     return messages;
   }
+  // Every message the collector holds, in the order they arrived.
+  std::vector<Json> everything() const {
+    std::vector<Json> messages;
+    for (const auto& request : collector_.requests()) {
+      if (request.method != "POST" || !request.document.is_object()) continue;
+      if (request.document.contains("eventMessages")) {
+        for (const auto& message : request.document["eventMessages"]) messages.push_back(message);
+      } else {
+        messages.push_back(request.document);
+      }
+    }
+    return messages;
+  }
   // Turns the loop on 33 ms a frame until the collector holds `count` messages or the real-time
   // deadline passes.
   bool turnUntilCollected(test::TestRuntime& rt, std::size_t count, std::chrono::seconds deadline) {
@@ -119,6 +132,32 @@ TEST_F(AnalyticsEndToEnd, TheStartsMessagesReachTheCollectorAndTheClientEndsWith
     EXPECT_EQ(request.header("Content-Type"), "application/json");
     EXPECT_TRUE(request.path == "/api/event/track" || request.path == "/api/event/batch") << request.path;
   }
+}
+
+// After start-up the service has heard, in order, the environment, the intro screen shown and the
+// session begun by the game.
+TEST_F(AnalyticsEndToEnd, StartUpReportsTheEnvironmentThenTheIntroPageThenTheSession) {
+  test::TestRuntime rt;
+  rt.runtime().setAssetsRoot(ZANDLE_TEST_ASSETS_DIR);
+  rt.runtime().open();
+  auto starter = std::make_shared<app::AndroidApplicationStarter>();
+  rt.stage()->addChild(starter);
+  auto names = [this] {
+    std::vector<std::string> seen;
+    for (const auto& message : everything()) {
+      std::string name = message.value("eventName", "");
+      if (name == "PageView") name += " " + message["payload"].value("PageName", "");
+      seen.push_back(name);
+    }
+    return seen;
+  };
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (std::chrono::steady_clock::now() < end && names().size() < 3) rt.turn(33);
+  const auto seen = names();
+  ASSERT_GE(seen.size(), 3u);
+  EXPECT_EQ(std::vector<std::string>(seen.begin(), seen.begin() + 3),
+            (std::vector<std::string>{"EnvironmentChanged", "PageView IntroPage", "BeginSession"}));
+  starter->shutdown();
 }
 
 }  // namespace
