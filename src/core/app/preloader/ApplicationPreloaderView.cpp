@@ -35,7 +35,7 @@ std::shared_ptr<display::NativeBitmap> bitmapOf(int set, const std::string& name
   return std::make_shared<display::NativeBitmap>(picture(set, name));
 }
 
-// The Part's count (whole tiles that fit, plus one), or more where the one-pixel overlaps would leave
+// The usual count (whole tiles that fit, plus one), or more where the one-pixel overlaps would leave
 // a strip at the far edge uncovered.
 int tileCount(double span, double tile, double scale) {
   const int fitted = static_cast<int>(std::floor(span / (tile * scale))) + 1;

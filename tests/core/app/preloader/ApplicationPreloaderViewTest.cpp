@@ -48,7 +48,7 @@ TEST_P(ViewLayout, CentresLogoGapAndBarAndTilesTheStage) {
 INSTANTIATE_TEST_SUITE_P(Stages, ViewLayout,
                          ::testing::Values(Layout{682, 1024, 1, 1, 131, 426, 141, 566, 6, 9},
                                            Layout{1080, 1920, 2, 0.7918, 120, 788, 140, 1068, 6, 10},
-                                           // The Part's count leaves 7 pixels uncovered here: one column more.
+                                           // Whole tiles plus one leave 7 pixels uncovered here: one column more.
                                            Layout{2040, 1024, 1, 1, 810, 426, 820, 566, 17, 9},
                                            // Tiles that fit exactly still get one more.
                                            Layout{1024, 1024, 1, 1, 302, 426, 312, 566, 9, 9}),
