@@ -17,6 +17,20 @@ namespace {
 
 PayloadValue textOrNull(const std::optional<std::string>& text) { return text ? PayloadValue(*text) : PayloadValue(); }
 
+// An item's four keys under a prefix ("Item", "PaymentItem"), in the order the service reads them.
+void setItem(Payload& values, const std::string& prefix, const ItemInfo& item) {
+  values.set(prefix + "Key", item.key());
+  values.set(prefix + "Name", item.name());
+  values.set(prefix + "Type", item.type());
+  values.set(prefix + "Quantity", std::int64_t{item.quantity()});
+}
+
+void setTransaction(Payload& values, const TransactionInfo& deal) {
+  values.set("TransactionId", deal.id());
+  values.set("TransactionProvider", deal.provider());
+  values.set("TransactionResult", deal.result().toString());
+}
+
 std::string errorText(const std::exception_ptr& error) {
   try {
     std::rethrow_exception(error);
@@ -225,13 +239,8 @@ TrackingManager::Action TrackingManager::purchase(std::shared_ptr<const Transact
     const TransactionInfo& deal = required(transaction, "transaction");
     const ItemInfo& item = required(purchaseItem, "purchaseItem");
     const PriceInfo& price = required(priceInfo, "priceInfo");
-    values.set("TransactionId", deal.id());
-    values.set("TransactionProvider", deal.provider());
-    values.set("TransactionResult", deal.result().toString());
-    values.set("ItemKey", item.key());
-    values.set("ItemName", item.name());
-    values.set("ItemType", item.type());
-    values.set("ItemQuantity", std::int64_t{item.quantity()});
+    setTransaction(values, deal);
+    setItem(values, "Item", item);
     values.set("Price", price.price());
     values.set("Amount", price.amount());
     values.set("TaxAmount", price.taxAmount());
@@ -251,17 +260,9 @@ TrackingManager::Action TrackingManager::purchaseVirtual(std::shared_ptr<const T
     const TransactionInfo& deal = required(transaction, "transaction");
     const ItemInfo& item = required(purchaseItem, "purchaseItem");
     const ItemInfo& payment = required(paymentItem, "paymentItem");
-    values.set("TransactionId", deal.id());
-    values.set("TransactionProvider", deal.provider());
-    values.set("TransactionResult", deal.result().toString());
-    values.set("ItemKey", item.key());
-    values.set("ItemName", item.name());
-    values.set("ItemType", item.type());
-    values.set("ItemQuantity", std::int64_t{item.quantity()});
-    values.set("PaymentItemKey", payment.key());
-    values.set("PaymentItemName", payment.name());
-    values.set("PaymentItemType", payment.type());
-    values.set("PaymentItemQuantity", std::int64_t{payment.quantity()});
+    setTransaction(values, deal);
+    setItem(values, "Item", item);
+    setItem(values, "PaymentItem", payment);
     values.set("Location", textOrNull(location));
     self.enqueueImportant(message);
   });
@@ -274,10 +275,7 @@ TrackingManager::Action TrackingManager::inventoryUpdate(std::shared_ptr<const I
     const auto message = self.createEventMessage("InventoryUpdate", payload);
     Payload& values = *message->payload();
     const ItemInfo& record = required(item, "item");
-    values.set("ItemKey", record.key());
-    values.set("ItemName", record.name());
-    values.set("ItemType", record.type());
-    values.set("ItemQuantity", std::int64_t{record.quantity()});
+    setItem(values, "Item", record);
     values.set("TransactionId", transaction ? PayloadValue(transaction->id()) : PayloadValue());
     values.set("TransactionProvider", transaction ? PayloadValue(transaction->provider()) : PayloadValue());
     values.set("TransactionType", transaction ? PayloadValue(transaction->type()) : PayloadValue());
