@@ -17,6 +17,7 @@ void RenderSupport::beginFrame() {
   quads_ = 0;
   anyBound_ = false;
   lastBound_ = nullptr;
+  copyRun_ = false;
   vertices_.clear();
   indices_.clear();
 }
@@ -67,7 +68,11 @@ void RenderSupport::drawQuad(const Texture* texture, const Matrix& m, double wid
     u1 = static_cast<float>(region.right() / rootWidth);
     v1 = static_cast<float>(region.bottom() / rootHeight);
   }
-  if (!vertices_.empty() && handle != batchTexture_) flush();
+  if (softwareRenderer() && m.b == 0 && m.c == 0 && m.a * width > 0 && m.d * height > 0) {
+    copyQuad(texture, handle, m, width, height, rgb, alpha);
+    return;
+  }
+  if (copyRun_ || (!vertices_.empty() && handle != batchTexture_)) flush();
   batchTexture_ = handle;
 
   const SDL_Color color{static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8), static_cast<Uint8>(rgb),
@@ -78,7 +83,8 @@ void RenderSupport::drawQuad(const Texture* texture, const Matrix& m, double wid
   int columns = 1, rows = 1;
   if (softwareRenderer()) {
     const Point origin = m.apply(0, 0), right = m.apply(width, 0), down = m.apply(0, height);
-    columns = std::max(1, static_cast<int>(std::ceil(std::hypot(right.x - origin.x, right.y - origin.y) / SOFTWARE_PIECE)));
+    columns =
+        std::max(1, static_cast<int>(std::ceil(std::hypot(right.x - origin.x, right.y - origin.y) / SOFTWARE_PIECE)));
     rows = std::max(1, static_cast<int>(std::ceil(std::hypot(down.x - origin.x, down.y - origin.y) / SOFTWARE_PIECE)));
   }
   auto vertex = [&](double fx, double fy) {
@@ -100,6 +106,40 @@ void RenderSupport::drawQuad(const Texture* texture, const Matrix& m, double wid
   }
 }
 
+void RenderSupport::copyQuad(const Texture* texture, SDL_Texture* handle, const Matrix& m, double width, double height,
+                             unsigned rgb, double alpha) {
+  // SDL's software triangles cost several times a blit per pixel, and most of what a frame draws is
+  // upright rectangles, so those become copies. SDL keeps the tint and alpha with each queued copy.
+  // A run of copies of one texture counts as one draw, as one batch would.
+  if (!vertices_.empty() || !copyRun_ || handle != batchTexture_) {
+    flush();
+    bind(handle);
+    ++drawCalls_;
+    copyRun_ = true;
+    batchTexture_ = handle;
+  }
+  const auto r = static_cast<Uint8>(rgb >> 16), g = static_cast<Uint8>(rgb >> 8), b = static_cast<Uint8>(rgb);
+  const auto a = static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
+  const SDL_FRect destination{static_cast<float>(m.tx), static_cast<float>(m.ty), static_cast<float>(m.a * width),
+                              static_cast<float>(m.d * height)};
+  if (!handle) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, r, g, b, a);
+    SDL_RenderFillRectF(renderer_, &destination);
+    return;
+  }
+  const auto& region = texture->region();
+  const SDL_Rect source{static_cast<int>(std::lround(region.x)), static_cast<int>(std::lround(region.y)),
+                        static_cast<int>(std::lround(region.width)), static_cast<int>(std::lround(region.height))};
+  SDL_SetTextureColorMod(handle, r, g, b);
+  SDL_SetTextureAlphaMod(handle, a);
+  SDL_SetTextureScaleMode(handle, SDL_ScaleModeNearest);
+  SDL_RenderCopyF(renderer_, handle, &source, &destination);
+  // The copy took the modulation with it; the texture's other uses expect none.
+  SDL_SetTextureColorMod(handle, 255, 255, 255);
+  SDL_SetTextureAlphaMod(handle, 255);
+}
+
 bool RenderSupport::softwareRenderer() {
   if (!softwareKnown_) {
     SDL_RendererInfo info{};
@@ -110,6 +150,7 @@ bool RenderSupport::softwareRenderer() {
 }
 
 void RenderSupport::flush() {
+  copyRun_ = false;
   if (vertices_.empty()) return;
   bind(batchTexture_);
   if (!batchTexture_) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);

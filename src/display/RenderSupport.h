@@ -59,6 +59,8 @@ class RenderSupport {
  private:
   static constexpr double SOFTWARE_PIECE = 256;
   bool softwareRenderer();
+  void copyQuad(const Texture* texture, SDL_Texture* handle, const Matrix& m, double width, double height, unsigned rgb,
+                double alpha);
   bool softwareKnown_ = false;
   bool software_ = false;
   void bind(SDL_Texture* texture);
@@ -67,6 +69,7 @@ class RenderSupport {
   SDL_Texture* batchTexture_ = nullptr;
   SDL_Texture* lastBound_ = nullptr;
   bool anyBound_ = false;
+  bool copyRun_ = false;  // the last quads went out as copies of batchTexture_
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
   int drawCalls_ = 0, textureSwitches_ = 0, lastDrawCalls_ = 0, lastTextureSwitches_ = 0;
