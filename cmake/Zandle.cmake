@@ -38,10 +38,11 @@ function(zandle_add_library name)
   endif()
 endfunction()
 
-# zandle_add_test(<name> SOURCES <file>... DEPS <target>...)
-# One test program; each of its test cases is its own CTest test. Tests run headless.
+# zandle_add_test(<name> SOURCES <file>... DEPS <target>... [TIMEOUT <seconds>])
+# One test program; each of its test cases is its own CTest test. Tests run headless. TIMEOUT is
+# for programs whose cases play the game through whole levels.
 function(zandle_add_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} zandle_test_support GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
@@ -49,10 +50,14 @@ function(zandle_add_test name)
   # The baked assets root reaches the tests as a definition: discovered tests take one environment
   # entry only, and the Makefile sets the SDL drivers for the whole run.
   target_compile_definitions(${name} PRIVATE ZANDLE_TEST_ASSETS_DIR="${ZANDLE_ASSETS_DIR}")
+  set(properties ENVIRONMENT "SDL_VIDEODRIVER=dummy")
+  if(ARG_TIMEOUT)
+    list(APPEND properties TIMEOUT ${ARG_TIMEOUT})
+  endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy")
+    PROPERTIES ${properties})
 endfunction()
 
 # zandle_add_bench(<name> SOURCES <file>... DEPS <target>...)
