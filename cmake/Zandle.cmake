@@ -38,10 +38,14 @@ function(zandle_add_library name)
   endif()
 endfunction()
 
-# zandle_add_test(<name> SOURCES <file>... DEPS <target>...)
+# zandle_add_test(<name> SOURCES <file>... DEPS <target>... [TIMEOUT <seconds>])
 # One test program; each of its test cases is its own CTest test. Tests run headless.
 function(zandle_add_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;DEPS" ${ARGN})
+  set(timeout)
+  if(ARG_TIMEOUT)
+    set(timeout TIMEOUT ${ARG_TIMEOUT})
+  endif()
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} zandle_test_support GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
@@ -52,7 +56,7 @@ function(zandle_add_test name)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy")
+    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy" ${timeout})
 endfunction()
 
 # zandle_add_bench(<name> SOURCES <file>... DEPS <target>...)
