@@ -3,6 +3,17 @@
 #include <set>
 
 namespace zandle::tools::words {
+namespace {
+
+bool emptiesAColumn(const BoardLetters& before, const FoundWord& word) {
+  const BoardLetters after = before.afterWipe(word.path);
+  for (int column = 0; column < before.columns(); ++column) {
+    if (after.columnEmpty(column)) return true;
+  }
+  return false;
+}
+
+}  // namespace
 
 std::vector<LinePlan::Step> LinePlan::make(const WordFinder& finder, const BoardLetters& board, std::size_t maxLength) {
   std::vector<Step> steps;
@@ -18,11 +29,7 @@ std::vector<LinePlan::Step> LinePlan::make(const WordFinder& finder, const Board
         if (!touched[static_cast<std::size_t>(place.column)]) fresh.insert(place.column);
       }
       if (fresh.size() <= bestNew) continue;
-      const BoardLetters after = now.afterWipe(word.path);
-      bool emptiesColumn = false;
-      for (int column = 0; column < now.columns() && !emptiesColumn; ++column)
-        emptiesColumn = after.columnEmpty(column);
-      if (emptiesColumn) continue;
+      if (emptiesAColumn(now, word)) continue;
       best = &word;
       bestNew = fresh.size();
     }
@@ -32,6 +39,23 @@ std::vector<LinePlan::Step> LinePlan::make(const WordFinder& finder, const Board
     now = now.afterWipe(best->path);
   }
   if (now.emptyTopRows() == 0) steps.clear();
+  return steps;
+}
+
+std::vector<LinePlan::Step> LinePlan::more(const WordFinder& finder, const BoardLetters& board, int count,
+                                           std::size_t maxLength) {
+  std::vector<Step> steps;
+  BoardLetters now = board;
+  for (int i = 0; i < count; ++i) {
+    const auto words = finder.find(now, 3, maxLength);
+    const FoundWord* best = nullptr;
+    for (const FoundWord& word : words) {
+      if ((!best || word.word.size() > best->word.size()) && !emptiesAColumn(now, word)) best = &word;
+    }
+    if (!best) break;
+    steps.push_back({*best, now});
+    now = now.afterWipe(best->path);
+  }
   return steps;
 }
 

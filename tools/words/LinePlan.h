@@ -16,6 +16,10 @@ class LinePlan {
   };
 
   static std::vector<Step> make(const WordFinder& finder, const BoardLetters& board, std::size_t maxLength = 7);
+  // `count` words more, each the longest found on the board as the one before left it, none emptying a
+  // column; fewer when the board runs out of them.
+  static std::vector<Step> more(const WordFinder& finder, const BoardLetters& board, int count,
+                                std::size_t maxLength = 7);
 };
 
 }  // namespace zandle::tools::words

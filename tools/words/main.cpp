@@ -14,9 +14,10 @@ namespace {
 using namespace zandle::tools::words;
 
 constexpr const char* USAGE =
-    "usage: zandle-words --seed N [--deal K] [--assets DIR] [--list]\n"
+    "usage: zandle-words --seed N [--deal K] [--more M] [--assets DIR] [--list]\n"
     "  prints the K-th board (from 1) dealt under the driver's --seed N, then words that empty its top row,\n"
-    "  each as driver script lines at 682x1024; --list prints every word found on the board instead.\n";
+    "  and M more after them, each as driver script lines at 682x1024; --list prints every word found on\n"
+    "  the board instead.\n";
 
 // A tile's centre on the 682x1024 stage.
 double stageX(int column) { return 58.5 + 63.0 * column; }
@@ -53,6 +54,7 @@ int main(int argc, char** argv) {
   std::string assets = std::string(argv[0]).substr(0, std::string(argv[0]).find_last_of('/') + 1) + "data";
   long long seed = -1;
   int deal = 1;
+  int more = 0;
   bool list = false;
   const std::vector<std::string> args(argv + 1, argv + argc);
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -61,6 +63,8 @@ int main(int argc, char** argv) {
       seed = std::atoll(args[++i].c_str());
     } else if (args[i] == "--deal" && hasValue) {
       deal = std::atoi(args[++i].c_str());
+    } else if (args[i] == "--more" && hasValue) {
+      more = std::atoi(args[++i].c_str());
     } else if (args[i] == "--assets" && hasValue) {
       assets = args[++i];
     } else if (args[i] == "--list") {
@@ -70,7 +74,7 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  if (seed < 0 || deal < 1) {
+  if (seed < 0 || deal < 1 || more < 0) {
     std::cerr << USAGE;
     return 2;
   }
@@ -82,11 +86,13 @@ int main(int argc, char** argv) {
       for (const FoundWord& word : finder.find(board)) std::cout << word.word << " " << places(word) << "\n";
       return 0;
     }
-    const auto plan = LinePlan::make(finder, board);
+    auto plan = LinePlan::make(finder, board);
     if (plan.empty()) {
       std::cout << "# no words found that empty the top row\n";
       return 1;
     }
+    for (const auto& step : LinePlan::more(finder, plan.back().before.afterWipe(plan.back().word.path), more))
+      plan.push_back(step);
     for (const auto& step : plan) std::cout << "# " << step.word.word << ": " << places(step.word) << "\n";
     for (const auto& step : plan) printScript(step.word);
   } catch (const std::exception& error) {

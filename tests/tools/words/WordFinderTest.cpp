@@ -92,6 +92,8 @@ TEST_F(WordFinderTest, PlansWordsThatEmptyTheTopRowWithoutEmptyingAColumn) {
   const BoardLetters board = boardOf({
       "zzzz",
       "zzzz",
+      "zzzz",
+      "zzzz",
       "ctaz",
       "zzcz",
   });
@@ -103,6 +105,14 @@ TEST_F(WordFinderTest, PlansWordsThatEmptyTheTopRowWithoutEmptyingAColumn) {
     now = now.afterWipe(step.word.path);
   }
   EXPECT_EQ(now.emptyTopRows(), 1);
+  // Words after the plan, on the board as it left it.
+  const auto more = LinePlan::more(finder_, now, 2);
+  ASSERT_EQ(more.size(), 2u);
+  for (const auto& step : more) {
+    EXPECT_TRUE(WordFinder::isTraceable(now, step.word.path));
+    now = now.afterWipe(step.word.path);
+    for (int column = 0; column < now.columns(); ++column) EXPECT_FALSE(now.columnEmpty(column));
+  }
 }
 
 TEST(BoardLettersDeal, TheSameSeedDealsTheSameBoardsInTurn) {
