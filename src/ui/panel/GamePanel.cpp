@@ -170,10 +170,18 @@ void GamePanel::registerListeners() {
   s.onScene(GuiEvent::GUI_STATPANEL_CLOSED, self, nothing, gui);
   s.onScene(GuiEvent::GUI_HELPPANEL_SHOW, self, coverAndStop, gui);
   s.onScene(GuiEvent::GUI_HELPPANEL_CLOSED, self, nothing, gui);
-  s.onScene(GuiEvent::GUI_INTROPANEL_SHOW, self, coverAndStop, gui);
+  s.onScene(
+      GuiEvent::GUI_INTROPANEL_SHOW, self,
+      [](GamePanel& p) {
+        p.introUp_ = true;
+        p.cover();
+        p.stopCountdown();
+      },
+      gui);
   s.onScene(
       GuiEvent::GUI_INTROPANEL_CLOSED, self,
       [](GamePanel& p) {
+        p.introUp_ = false;
         p.uncover();
         p.startCountdown();
         if (!p.advertPause_) p.applyStoredMute();
@@ -182,7 +190,13 @@ void GamePanel::registerListeners() {
   s.onScene(GuiEvent::GUI_GOALSPANEL_SHOW, self, coverOnly, gui);
   s.onScene(GuiEvent::GUI_GOALSPANEL_CLOSED, self, uncoverOnly, gui);
   s.onScene(GuiEvent::GUI_LEVELENDPANEL_SHOW, self, coverOnly, gui);
-  s.onScene(GuiEvent::GUI_LEVELENDPANEL_CLOSED, self, uncoverOnly, gui);
+  // A missed level's Continue restarts the game inside this event: the intro is up before it arrives here.
+  s.onScene(
+      GuiEvent::GUI_LEVELENDPANEL_CLOSED, self,
+      [](GamePanel& p) {
+        if (!p.introUp_) p.uncover();
+      },
+      gui);
   s.onScene(GuiEvent::GUI_DOUBLESCOREPANEL_SHOW, self, coverAndStop, gui);
   s.onScene(GuiEvent::GUI_DOUBLESCOREPANEL_CLOSED, self, nothing, gui);
 

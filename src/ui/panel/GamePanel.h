@@ -178,6 +178,8 @@ class GamePanel : public BasePanel, public game::ITilePowerupViewController {
   bool isAchievementPanelShown_ = false;
   bool advertPause_ = false;
   bool restartAfterAdvert_ = false;
+  // From the intro's ".show" to its ".closed": a screen closed meanwhile leaves the game covered.
+  bool introUp_ = false;
   // The goal clip stopped a running countdown and nothing else has stopped it since.
   bool goalClipHoldsCountdown_ = false;
   bool built_ = false;

@@ -66,5 +66,31 @@ TEST(GamePanelUnderTheFlow, TheCountdownStandsStillUnderEveryPopupButTheLevelEnd
   }
 }
 
+// A missed level's Continue starts a new game inside the level end's ".closed": the intro opens (and
+// covers the game) before the screen hears that ".closed", which must not uncover the game under the
+// intro.
+TEST(GamePanelUnderTheFlow, TheIntroAfterAMissedLevelCoversTheGame) {
+  FlowFixture f;
+  const auto game = f.first<GamePanel>(PanelNames::PANEL_GAME);
+  ASSERT_TRUE(game);
+  f.playLevel(false);
+  f.levelEndContinue();
+  EXPECT_EQ(f.state(), "showGameStart");
+  EXPECT_TRUE(game->filter());
+  EXPECT_FALSE(game->isCountdownRunning());
+  // Play from that intro behaves as from the first one.
+  f.play();
+  EXPECT_TRUE(game->filter());
+  f.begin();
+  EXPECT_FALSE(game->filter());
+  EXPECT_TRUE(game->isCountdownRunning());
+  EXPECT_TRUE(f.faults().empty()) << f.faults().front();
+  for (const char* page : FlowFixture::PAGES) {
+    if (const auto open = f.ground.panels->getPanel(page)) {
+      for (const auto& screen : *open) screen->removeFromParent(true);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace zandle::ui::panel
