@@ -303,7 +303,7 @@ TEST_F(AnalyticsEndToEnd, LevelsPlayedToTheirEndsAndQuitReachTheCollectorInTheOr
   ASSERT_TRUE(player.tapButton("ExitConfirmationPage", "buttonYes"));
   ASSERT_TRUE(player.waitUntilOpen("IntroPage", 2000));
   // Delivery goes on in the background: a few flushes, well inside the idle timeout.
-  const std::size_t expectedCount = 43;
+  const std::size_t expectedCount = 42;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
   for (double waited = 0;
        everything().size() < expectedCount && waited < 20000 && std::chrono::steady_clock::now() < deadline;
@@ -349,33 +349,39 @@ TEST_F(AnalyticsEndToEnd, LevelsPlayedToTheirEndsAndQuitReachTheCollectorInTheOr
           // Level 2 with no word, to its end.
           "BeginGamePlay G2", "ResumeGamePlay G2", "PageView LevelEndPage G2", "PauseGamePlay G2", "EndGamePlay G2",
           // Continue after the failed level: the advert pause, then the restart's session
-          // change, the intro shown, and the level-end screen's close.
+          // change and the intro shown; the level-end screen's close leaves the game covered.
           "PauseGamePlay G2", "ResumeGamePlay G2", "EndSession G2", "BeginSession G2", "PauseGamePlay G2",
-          "PageView IntroPage G2", "ResumeGamePlay G2",
+          "PageView IntroPage G2",
           // Play and Begin again, the pause menu's restart and Yes.
           "ResumeGamePlay G2", "PageView GoalsPage G2", "PauseGamePlay G2", "BeginGamePlay G3", "ResumeGamePlay G3",
           "PageView InGameMenuPage G3", "PauseGamePlay G3", "PageView ExitConfirmationPage G3", "EndGamePlay G3",
           "EndSession null", "BeginSession null", "PauseGamePlay G3", "PageView IntroPage null"}));
 
   auto payloadAt = [&messages](std::size_t index) -> const Json& { return messages.at(index)["payload"]; };
+  // Where the nth (from 0) of these events is in what was lived.
+  auto nth = [&messages](const std::string& name, int n) {
+    for (std::size_t i = 0; i < messages.size(); ++i)
+      if (messages[i].value("eventName", "") == name && n-- == 0) return i;
+    return messages.size();
+  };
   // The three gameplays: new ids, their levels, never replays, and how each ended.
   std::vector<std::string> begun;
-  for (std::size_t i : {4u, 18u, 33u}) {
+  for (std::size_t i : {nth("BeginGamePlay", 0), nth("BeginGamePlay", 1), nth("BeginGamePlay", 2)}) {
     EXPECT_EQ(payloadAt(i)["IsReplay"], false) << i;
     begun.push_back(payloadAt(i)["GamePlayId"]);
   }
   EXPECT_EQ(std::set<std::string>(begun.begin(), begun.end()).size(), 3u);
   EXPECT_EQ(begun[0].size(), 36u) << begun[0];
-  EXPECT_EQ(payloadAt(4)["Level"], "1");
-  EXPECT_EQ(payloadAt(18)["Level"], "2");
-  EXPECT_EQ(payloadAt(33)["Level"], "1");
-  EXPECT_EQ(payloadAt(11)["EndState"], "Succeeded");
-  EXPECT_EQ(payloadAt(11)["Level"], "1");
-  EXPECT_GT(payloadAt(11)["Score"].get<double>(), 0);
-  EXPECT_EQ(payloadAt(22)["EndState"], "Failed");
-  EXPECT_EQ(payloadAt(22)["Level"], "2");
-  EXPECT_EQ(payloadAt(38)["EndState"], "Quit");
-  EXPECT_EQ(payloadAt(38)["Level"], "1");
+  EXPECT_EQ(payloadAt(nth("BeginGamePlay", 0))["Level"], "1");
+  EXPECT_EQ(payloadAt(nth("BeginGamePlay", 1))["Level"], "2");
+  EXPECT_EQ(payloadAt(nth("BeginGamePlay", 2))["Level"], "1");
+  EXPECT_EQ(payloadAt(nth("EndGamePlay", 0))["EndState"], "Succeeded");
+  EXPECT_EQ(payloadAt(nth("EndGamePlay", 0))["Level"], "1");
+  EXPECT_GT(payloadAt(nth("EndGamePlay", 0))["Score"].get<double>(), 0);
+  EXPECT_EQ(payloadAt(nth("EndGamePlay", 1))["EndState"], "Failed");
+  EXPECT_EQ(payloadAt(nth("EndGamePlay", 1))["Level"], "2");
+  EXPECT_EQ(payloadAt(nth("EndGamePlay", 2))["EndState"], "Quit");
+  EXPECT_EQ(payloadAt(nth("EndGamePlay", 2))["Level"], "1");
 
   // Three sessions: each numbers its messages from 0 and its page views from Step 0; "EndSession"
   // carries the ending session's id and the next "BeginSession" a new one.
@@ -421,8 +427,8 @@ TEST_F(AnalyticsEndToEnd, LevelsPlayedToTheirEndsAndQuitReachTheCollectorInTheOr
   }
   EXPECT_EQ(std::set<std::string>(sessions.begin(), sessions.end()).size(), 3u);
   EXPECT_EQ(payloadAt(0)["SessionId"], sessions[0]);
-  EXPECT_EQ(payloadAt(26)["EventNumber"], 0) << "the restart after the failed level";
-  EXPECT_EQ(payloadAt(40)["EventNumber"], 0) << "the restart after Yes";
+  EXPECT_EQ(payloadAt(nth("BeginSession", 1))["EventNumber"], 0) << "the restart after the failed level";
+  EXPECT_EQ(payloadAt(nth("BeginSession", 2))["EventNumber"], 0) << "the restart after Yes";
 }
 
 }  // namespace
