@@ -55,6 +55,28 @@ std::string atlasPath(const TextureSet& set, const std::string& name) {
 
 std::string selfPath;
 std::map<long, double> firstLaunchMs;
+std::map<long, std::string> phases;
+
+// Where the last start's time went, from the application's own log: each module's initialisation,
+// each preloading step (its progress and ms, the last being the atlases), and the clock at the
+// touchable frame.
+std::string phasesOf(const std::string& log) {
+  std::ifstream in(log);
+  std::string result;
+  for (std::string line; std::getline(in, line);) {
+    if (auto at = line.find("Module "); at == 0 && line.find(" initialized. Time = ") != std::string::npos) {
+      const auto ms = std::atoi(line.c_str() + line.find("Time = ") + 7);
+      if (ms > 0) result += "  " + line.substr(7, line.find(" initialized") - 7) + " " + std::to_string(ms) + " ms\n";
+    } else if (auto step = line.find("Log :  progress,"); step != std::string::npos) {
+      result += "  preload step to progress " + line.substr(step + 16) + " ms\n";
+    } else if (auto total = line.find("total initialization time "); total != std::string::npos) {
+      result += "  preloading in all " + line.substr(total + 26) + " ms\n";
+    } else if (auto touchable = line.find("touchable: "); touchable != std::string::npos) {
+      result += "  " + line.substr(touchable) + "\n";
+    }
+  }
+  return result;
+}
 
 void BM_DriverStart(benchmark::State& state) {
   const auto& set = textureSet(static_cast<int>(state.range(0)));
@@ -89,6 +111,7 @@ void BM_DriverStart(benchmark::State& state) {
     }
     state.SetIterationTime(ms / 1000);
   }
+  phases[state.range(0)] = phasesOf(log);
   std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_DriverStart)->Arg(1)->Arg(2)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
