@@ -90,6 +90,12 @@ void run(benchmark::State& state, const std::string& key, bool wholeLevel) {
   }
   for (auto _ : state) {
     const auto result = runProcess(ZANDLE_DRIVER_PATH, arguments);
+    std::ifstream log(folder + "/log.txt");
+    const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    if (wholeLevel && text.find("newState=guiManager.fsm.state.showLevelEnd") == std::string::npos) {
+      state.SkipWithError(("the level never reached its end screen; the log is kept in " + folder).c_str());
+      return;
+    }
     if (result.exitCode != 0) {
       state.SkipWithError(("the driver failed; its log is kept in " + folder).c_str());
       return;

@@ -194,6 +194,7 @@ int main(int argc, char** argv) {
         "reference %.1f s\n",
         index, set.width, set.height, game->second, firstLaunchMs[index], plain->second, game->second / plain->second,
         set.referenceSeconds);
+    std::printf("%s", phases[index].c_str());
   }
   benchmark::Shutdown();
   return 0;

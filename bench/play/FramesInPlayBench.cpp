@@ -247,6 +247,8 @@ std::map<const void*, std::pair<double, double>> tilePlaces(const game::IBoard& 
 struct Level {
   Comparison drag, collapse, sweep, slide;
   std::vector<double> turnMicros;
+  std::vector<double> playMicros;     // the turns while the level runs
+  std::vector<double> afterMicros;    // the turns after its countdown, on the level-end screen
   std::vector<std::string> turnWhat;  // what each timed turn followed
   int words = 0;
   std::string failure;
@@ -261,17 +263,20 @@ Level playLevel() {
   tools::bot::GameHarness game(options);
   const auto finder = tools::words::WordFinder::fromAssets(ZANDLE_BENCH_ASSETS_DIR);
   std::string doing = "waiting";
-  const auto timedFrame = [&] {
+  // Every turn from Begin on is timed: the touches' turns, the settling after each word, the waits.
+  const auto timed = [&](auto&& turn) {
     const auto start = std::chrono::steady_clock::now();
-    const bool running = game.frame();
+    const bool running = turn();
+    const double micros = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
     const auto& support = display::Scene::current().renderSupport();
+    (game.guiState() == "GameplayStart" ? level.playMicros : level.afterMicros).push_back(micros);
+    level.turnMicros.push_back(micros);
     level.turnWhat.push_back(doing + ", state " + game.guiState() + ", " +
                              std::to_string(support.lastFrameDrawCalls()) + " draw calls, " +
                              std::to_string(support.lastFrameQuads()) + " quads");
-    level.turnMicros.push_back(
-        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
     return running;
   };
+  const auto timedFrame = [&] { return timed([&] { return game.frame(); }); };
   const auto tapButton = [&](const char* name) {
     double x = 0, y = 0;
     for (int tries = 0; tries < 600 && !game.buttonCentre(name, x, y); ++tries) game.frame();
@@ -281,7 +286,6 @@ Level playLevel() {
     level.failure = "could not begin the level: " + game.failure();
     return level;
   }
-  level.turnMicros.clear();
   while (game.guiState() == "GameplayStart") {
     const auto board = game.board();
     const auto found = finder.find(tools::words::BoardLetters::of(*board), 3, 7);
@@ -299,10 +303,11 @@ Level playLevel() {
       game.tileCentre(place.column, place.row, x, y);
       points.emplace_back(x, y);
     }
-    game.down(points[0].first, points[0].second);
-    for (std::size_t i = 1; i < points.size(); ++i) game.move(points[i].first, points[i].second);
+    doing = "tracing \"" + best->word + "\"";
+    timed([&] { return game.down(points[0].first, points[0].second); });
+    for (std::size_t i = 1; i < points.size(); ++i) timed([&] { return game.move(points[i].first, points[i].second); });
     if (!level.drag.taken && points.size() >= 4) level.drag = compare(game);
-    game.up(points.back().first, points.back().second);
+    timed([&] { return game.up(points.back().first, points.back().second); });
     ++level.words;
     auto before = tilePlaces(*board);
     const int linesBefore = board->getEmptyRowsCount() + board->getEmptyColumnsCount();
@@ -352,24 +357,23 @@ void BM_LevelInPlay(benchmark::State& state) {
       state.SkipWithError(level.failure.c_str());
       return;
     }
-    auto turns = level.turnMicros;
-    std::sort(turns.begin(), turns.end());
-    const auto at = [&](double share) { return turns[std::min(turns.size() - 1, std::size_t(share * turns.size()))]; };
-    double sum = 0;
-    for (double t : turns) sum += t;
-    state.counters["turns"] = static_cast<double>(turns.size());
-    state.counters["p99_us"] = at(0.99);
-    std::printf(
-        "level: %d words, %zu turns timed: mean %.0f us, median %.0f us, slowest 1 %% from %.0f us "
-        "(mean of them %.0f us), slowest %.0f us\n",
-        level.words, turns.size(), sum / turns.size(), at(0.5), at(0.99),
-        [&] {
-          double s = 0;
-          std::size_t n = 0;
-          for (std::size_t i = std::size_t(0.99 * turns.size()); i < turns.size(); ++i, ++n) s += turns[i];
-          return n ? s / n : 0.0;
-        }(),
-        turns.back());
+    const auto summary = [](const char* what, std::vector<double> turns) {
+      if (turns.empty()) return 0.0;
+      std::sort(turns.begin(), turns.end());
+      const std::size_t first = std::min(turns.size() - 1, static_cast<std::size_t>(0.99 * turns.size()));
+      double sum = 0, slowSum = 0;
+      for (std::size_t i = 0; i < turns.size(); ++i) (i >= first ? slowSum : sum) += turns[i];
+      sum += slowSum;
+      std::printf(
+          "%s: %zu turns, mean %.0f us, median %.0f us, slowest 1 %% from %.0f us (their mean %.0f us), "
+          "slowest %.0f us\n",
+          what, turns.size(), sum / turns.size(), turns[turns.size() / 2], turns[first],
+          slowSum / (turns.size() - first), turns.back());
+      return turns[first];
+    };
+    std::printf("level: %d words\n", level.words);
+    state.counters["p99_play_us"] = summary("turns in play", level.playMicros);
+    summary("turns after the countdown (level-end screen)", level.afterMicros);
     report("drag", level.drag);
     report("collapse", level.collapse);
     report("sweep", level.sweep);

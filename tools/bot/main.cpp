@@ -18,7 +18,7 @@ namespace {
 
 constexpr const char* USAGE =
     "usage: zandle-bot [--seeds N[,N...]] [--levels N] [--assets DIR] [--data DIR] [--log PATH]\n"
-    "                  [--max-growth-mb MB] [--frame-ms MS]\n"
+    "                  [--max-growth-mb MB] [--frame-ms MS] [--size WxH]\n"
     "exit codes: 0 every level ended well; 1 an error or soft fault; 2 bad options; 3 stuck on a screen;\n"
     "5 the resident memory grew by more than --max-growth-mb from the first level's end to the last's\n";
 
@@ -59,6 +59,10 @@ int main(int argc, char** argv) {
     } else if (option == "--max-growth-mb" && (maxGrowthMb = number(value)) >= 0) {
     } else if (option == "--frame-ms" && number(value) > 0 && number(value) <= 100) {
       options.frameMs = static_cast<double>(number(value));
+    } else if (option == "--size" && value.find('x') != std::string::npos &&
+               number(value.substr(0, value.find('x'))) > 0 && number(value.substr(value.find('x') + 1)) > 0) {
+      options.width = static_cast<int>(number(value.substr(0, value.find('x'))));
+      options.height = static_cast<int>(number(value.substr(value.find('x') + 1)));
     } else if (option == "--assets") {
       options.assets = value;
     } else if (option == "--data") {
