@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
+#include <vector>
 
 #include "app/AndroidApplicationConfigurator.h"
 #include "app/AndroidApplicationStarter.h"
@@ -56,7 +56,7 @@ void findButtons(display::DisplayObject& object, const std::string& name, std::v
 }  // namespace
 
 GameHarness::GameHarness(Options options) : options_(std::move(options)) {
-  if (options_.log) log_ = std::make_unique<std::ofstream>(*options_.log, std::ios::out | std::ios::trunc);
+  if (options_.log) log_ = std::make_unique<std::ofstream>(*options_.log, std::ios::out | std::ios::app);
   setting::BoardSeed::set(options_.seed);
   if (options_.data) ::setenv("XDG_DATA_HOME", absolutePath(*options_.data).c_str(), 1);
   // Analytics go to a closed port of this machine: nothing leaves it.

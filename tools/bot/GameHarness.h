@@ -5,7 +5,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace zandle::platform {
 class Runtime;
@@ -17,10 +16,6 @@ class AndroidApplicationStarter;
 namespace zandle::game {
 class IBoard;
 }
-namespace zandle::display {
-class Button;
-}
-
 namespace zandle::tools::driver {
 class DriverBackend;
 }
@@ -29,13 +24,13 @@ namespace zandle::tools::bot {
 
 // The real application booted headless on the manual clock, as the driver boots it, for programs that
 // play it: frames, touches through the same input path as a window's, and a look at the GUI state,
-// the board model and the buttons on screen. The log lines are kept and can be written to a file.
+// the board model and the buttons on screen. The application's log lines can go to a file.
 class GameHarness {
  public:
   struct Options {
     std::optional<std::string> assets;  // default: data/ beside the executable
     std::optional<std::string> data;    // the stores go to DATA/zandle/
-    std::optional<std::string> log;
+    std::optional<std::string> log;  // appended to
     std::optional<std::uint64_t> seed;
     int width = 682;
     int height = 1024;

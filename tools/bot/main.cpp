@@ -2,9 +2,11 @@
 // See tools/bot/README.md.
 #include <unistd.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -74,6 +76,8 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
+  // One log for every seed's run, each run appending.
+  if (options.log) std::ofstream(*options.log, std::ios::trunc);
   const bool ownData = !options.data;
   if (ownData) {
     options.data = (std::filesystem::temp_directory_path() / ("zandle-bot-" + std::to_string(getpid()))).string();
@@ -83,18 +87,31 @@ int main(int argc, char** argv) {
   const auto finder = words::WordFinder::fromAssets(assets);
   std::string failure;
   long firstKb = -1, lastKb = -1;
+  double growthMb = 0;  // the most any one run grew from its first level's end to its last's
   int played = 0;
+  const std::string dataRoot = *options.data;
   for (const long seed : seeds) {
-    options.seed = static_cast<std::uint64_t>(seed);
-    bot::GameHarness game(options);
+    long runFirstKb = -1;
+    // Each seed starts afresh, as `--seeds N` alone replays it.
+    auto runOptions = options;
+    runOptions.seed = static_cast<std::uint64_t>(seed);
+    runOptions.data = dataRoot + "/seed-" + std::to_string(seed);
+    std::filesystem::remove_all(*runOptions.data);
+    bot::GameHarness game(runOptions);
     bot::WordBot player(game, finder);
     failure = player.play(static_cast<int>(levels), [&](const bot::LevelReport& level) {
       ++played;
       if (firstKb < 0) firstKb = level.residentKb;
+      if (runFirstKb < 0) runFirstKb = level.residentKb;
       lastKb = level.residentKb;
-      std::printf("seed %ld level %d (game level %d): %d words, score %d, %ld frames, resident %.1f MB\n", seed,
-                  level.played, level.gameLevel, level.words, level.score, level.frames, level.residentKb / 1024.0);
+      growthMb = std::max(growthMb, (level.residentKb - runFirstKb) / 1024.0);
+      char line[200];
+      std::snprintf(line, sizeof line,
+                    "seed %ld level %d (game level %d): %d words, score %d, %ld frames, resident %.1f MB", seed,
+                    level.played, level.gameLevel, level.words, level.score, level.frames, level.residentKb / 1024.0);
+      std::printf("%s\n", line);
       std::fflush(stdout);
+      game.writeLine(std::string("bot: ") + line);
     });
     if (!failure.empty()) {
       std::printf("seed %ld failed: %s (replay with --seeds %ld)\n", seed, failure.c_str(), seed);
@@ -102,9 +119,10 @@ int main(int argc, char** argv) {
     }
   }
   if (ownData) std::filesystem::remove_all(*options.data);
-  const double growthMb = (lastKb - firstKb) / 1024.0;
-  std::printf("%d levels; resident at the first level's end %.1f MB, at the last's %.1f MB (growth %.1f MB)\n", played,
-              firstKb / 1024.0, lastKb / 1024.0, growthMb);
+  std::printf(
+      "%d levels; resident at the first level's end %.1f MB, at the last's %.1f MB; the most a run grew from its "
+      "first level's end: %.1f MB\n",
+      played, firstKb / 1024.0, lastKb / 1024.0, growthMb);
   if (!failure.empty()) return failure.rfind("stuck", 0) == 0 ? 3 : 1;
   if (maxGrowthMb >= 0 && growthMb > static_cast<double>(maxGrowthMb)) return 5;
   return 0;
