@@ -254,12 +254,14 @@ struct Level {
   std::string failure;
 };
 
+std::string dataFolder() { return "/tmp/zandle-frames-bench-" + std::to_string(::getpid()); }
+
 Level playLevel() {
   Level level;
   tools::bot::GameHarness::Options options;
   options.assets = ZANDLE_BENCH_ASSETS_DIR;
   options.seed = 7;
-  options.data = std::string("/tmp/zandle-frames-bench-") + std::to_string(::getpid());
+  options.data = dataFolder();
   tools::bot::GameHarness game(options);
   const auto finder = tools::words::WordFinder::fromAssets(ZANDLE_BENCH_ASSETS_DIR);
   std::string doing = "waiting";
@@ -333,7 +335,6 @@ Level playLevel() {
     if (game.guiState() != "GameplayStart") break;
   }
   if (!game.failure().empty()) level.failure = game.failure();
-  std::filesystem::remove_all(*options.data);
   return level;
 }
 
@@ -353,6 +354,7 @@ void report(const char* what, const Comparison& c) {
 void BM_LevelInPlay(benchmark::State& state) {
   for (auto _ : state) {
     const Level level = playLevel();
+    std::filesystem::remove_all(dataFolder());
     if (!level.failure.empty()) {
       state.SkipWithError(level.failure.c_str());
       return;
