@@ -1,5 +1,6 @@
 #include "tools/driver/Driver.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +11,9 @@
 #include "app/AndroidApplicationStarter.h"
 #include "core/app/Application.h"
 #include "core/sounds/ISoundManager.h"
+#include "display/Button.h"
+#include "display/Scene.h"
+#include "display/Stage.h"
 #include "platform/Clock.h"
 #include "platform/Diagnostics.h"
 #include "platform/Runtime.h"
@@ -83,7 +87,7 @@ int Driver::run() {
   return status_;
 }
 
-int Driver::execute(const std::vector<ScriptCommand>& script) {
+int Driver::execute(std::vector<ScriptCommand> script) {
   std::unique_ptr<platform::IClock> clock;
   if (options_.realClock) {
     clock = std::make_unique<platform::RealClock>();
@@ -115,7 +119,12 @@ int Driver::execute(const std::vector<ScriptCommand>& script) {
     runtime_->open();
     starter = std::make_shared<app::AndroidApplicationStarter>();
     runtime_->stage()->addChild(starter);
-    for (long i = 0; i < options_.frames && frame();) ++i;
+    if (options_.untilTouch) {
+      runUntilTouchable(options_.untilTouch->first, options_.untilTouch->second);
+      script.clear();
+    } else {
+      for (long i = 0; i < options_.frames && frame();) ++i;
+    }
     for (const auto& command : script) {
       if (status_ != EXIT_OK || quit_) break;
       char stamp[64];
@@ -186,6 +195,43 @@ bool Driver::framesFor(double milliseconds) {
   while (runtime_->now() + 1e-6 < target)
     if (!frame()) return false;
   return true;
+}
+
+void Driver::runUntilTouchable(double x, double y) {
+  // Long enough for any start; a start that takes longer is a failure of its own.
+  constexpr double GIVE_UP_MS = 20000;
+  const double start = runtime_->now();
+  while (frame()) {
+    if (touchReachesButton(x, y)) {
+      // The monotonic clock is shared by the processes of the machine: a caller that noted it at
+      // launch gets the time from launch to this frame.
+      const double monotonicMs =
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+      char line[160];
+      std::snprintf(line, sizeof line, "touchable: %.0f %.0f at frame %ld t=%.3f, monotonic %.3f ms", x, y,
+                    runtime_->turnCount(), runtime_->now(), monotonicMs);
+      writeLine(line);
+      return;
+    }
+    if (runtime_->now() - start > GIVE_UP_MS) {
+      fail(EXIT_COMMAND_FAILED, "no button took a touch at the given point within 20 s");
+      return;
+    }
+  }
+}
+
+bool Driver::touchReachesButton(double x, double y) const {
+  auto* scene = display::Scene::currentOrNull();
+  if (!scene || !scene->stage()) return false;
+  // The same mapping from output pixels to the stage as the scene's own touch handling.
+  const auto& viewport = scene->viewport();
+  const auto& stage = *scene->stage();
+  const double stageX = viewport.width > 0 ? (x - viewport.x) * stage.stageWidth() / viewport.width : x;
+  const double stageY = viewport.height > 0 ? (y - viewport.y) * stage.stageHeight() / viewport.height : y;
+  const auto hit = scene->stage()->hitTest({stageX, stageY});
+  for (auto* node = hit.get(); node; node = node->parent())
+    if (const auto* button = dynamic_cast<const display::Button*>(node)) return button->enabled();
+  return false;
 }
 
 int Driver::runCommand(const ScriptCommand& command) {

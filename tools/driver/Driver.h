@@ -34,11 +34,14 @@ class Driver {
   const std::string& failure() const { return failure_; }
 
  private:
-  int execute(const std::vector<ScriptCommand>& script);
+  int execute(std::vector<ScriptCommand> script);
   int runCommand(const ScriptCommand& command);
   // One turn of the loop; false once the run has to stop.
   bool frame();
   bool framesFor(double milliseconds);
+  // Frames until a touch at the point would reach an enabled button; logs the frame and the time.
+  void runUntilTouchable(double x, double y);
+  bool touchReachesButton(double x, double y) const;
   void writeLine(const std::string& line);
   // The last line: the seconds mixed and the peak.
   void writeAudioSummary();

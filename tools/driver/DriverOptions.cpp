@@ -56,6 +56,10 @@ DriverOptions DriverOptions::parse(const std::vector<std::string>& arguments) {
         throw UsageError("--analytics-url wants https, or plain http to this machine, not \"" + url + "\"");
       if (url.back() != '/') url += '/';
       options.analyticsUrl = url;
+    } else if (option == "--until-touch") {
+      const double x = static_cast<double>(parseCount(value(), "--until-touch", 8192));
+      const double y = static_cast<double>(parseCount(value(), "--until-touch", 8192));
+      options.untilTouch = std::make_pair(x, y);
     } else if (option == "--help" || option == "-h") {
       options.help = true;
     } else {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zandle::tools::driver {
@@ -18,7 +19,7 @@ struct DriverOptions {
   static constexpr const char* USAGE =
       "usage: zandle-driver [--assets DIR] [--size WxH] [--data DIR] [--real-clock] [--frames N]\n"
       "                     [--script FILE] [--screenshot PATH] [--log PATH] [--audio-out PATH]\n"
-      "                     [--seed N] [--analytics-url URL]\n"
+      "                     [--seed N] [--analytics-url URL] [--until-touch X Y]\n"
       "  --assets DIR       the baked assets root (default: data/ beside the executable)\n"
       "  --size WxH         the stage in pixels (default 682x1024)\n"
       "  --data DIR         where the local stores are kept (in DIR/zandle/)\n"
@@ -32,6 +33,8 @@ struct DriverOptions {
       "  --seed N           the boards' letters depend on N alone (0 to 2147483647)\n"
       "  --analytics-url URL  the analytics service's base URL in place of the build's: https, or\n"
       "                     plain http to this machine only (127.x, localhost, [::1])\n"
+      "  --until-touch X Y  runs frames from the start until a touch at X, Y would reach an enabled\n"
+      "                     button, logs \"touchable: ...\" and ends the run there (no script)\n"
       "exit codes: 0 the script ran to its end; 1 the application raised an error; 2 bad options or\n"
       "script; 3 a command failed (a screenshot could not be written); 4 interrupted by a signal\n";
 
@@ -48,6 +51,8 @@ struct DriverOptions {
   std::optional<std::uint64_t> seed;
   // Ends with "/".
   std::optional<std::string> analyticsUrl;
+  // The run ends at the first frame after which a touch here would reach an enabled button.
+  std::optional<std::pair<double, double>> untilTouch;
   bool help = false;
 
   // The arguments after the program's name; throws `UsageError`.

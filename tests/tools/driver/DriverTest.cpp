@@ -65,6 +65,7 @@ TEST(DriverOptions, ParsesEveryOptionAndRejectsMistakes) {
   EXPECT_EQ(options.screenshot, "p.png");
   EXPECT_EQ(options.log, "l");
   EXPECT_EQ(options.audioOut, "mix.wav");
+  EXPECT_EQ(DriverOptions::parse({"--until-touch", "340", "770"}).untilTouch, std::make_pair(340.0, 770.0));
 
   const auto defaults = DriverOptions::parse({});
   EXPECT_EQ(defaults.width, 682);
@@ -74,7 +75,8 @@ TEST(DriverOptions, ParsesEveryOptionAndRejectsMistakes) {
 
   const std::vector<std::vector<std::string>> bad = {
       {"--frames"},       {"--frames", "-1"},       {"--frames", "ten"},    {"--size", "720"},
-      {"--size", "0x10"}, {"--size", "720x1280x3"}, {"--size", "99999x10"}, {"--bogus"}};
+      {"--size", "0x10"}, {"--size", "720x1280x3"}, {"--size", "99999x10"}, {"--bogus"},
+      {"--until-touch", "340"}, {"--until-touch", "340", "-1"}};
   for (const auto& arguments : bad) EXPECT_THROW(DriverOptions::parse(arguments), UsageError) << arguments[0];
 }
 
@@ -172,6 +174,22 @@ TEST_F(DriverRun, ExitsNonZeroWithTheReason) {
   // Quitting from the script ends it early and well.
   EXPECT_EQ(runDriver("--script " + (dir_ / "script.txt").string(), "frames 3\nquit\nfly\n"), 2);
   EXPECT_EQ(runDriver("--script " + (dir_ / "script.txt").string(), "frames 3\nquit\nframes 3\n"), 0);
+}
+
+// The start ends at the first frame whose Play button takes a touch, which a real touch then presses.
+TEST_F(DriverRun, UntilTouchEndsTheRunAtTheFirstFrameThePlayButtonTakesATouch) {
+  ASSERT_EQ(runDriver("--until-touch 340 770 --script " + (dir_ / "script.txt").string() + " --log " +
+                          (dir_ / "log.txt").string(),
+                      "tap 340 770\n"),
+            0)
+      << readFile(dir_ / "stderr.txt");
+  const std::string log = readFile(dir_ / "log.txt");
+  const auto at = log.find("touchable: 340 770 at frame ");
+  ASSERT_NE(at, std::string::npos) << log;
+  EXPECT_NE(log.find("monotonic ", at), std::string::npos);
+  // The intro is up by then and the script is not run.
+  EXPECT_LT(log.find("newState=guiManager.fsm.state.showGameStart"), at);
+  EXPECT_EQ(log.find("tap 340 770"), std::string::npos);
 }
 
 // The shipped set-up: no file for the configured "en-EN", so one failed round, then en-US alone.
