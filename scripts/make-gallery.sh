@@ -54,6 +54,11 @@ run() {
       tail -n 20 "$work/$name/$(basename "$script").log" >&2
       exit 1
     fi
+    # A picture of a screen that logged a soft fault shows a broken game.
+    if grep -m 1 '^Soft fault' "$work/$name/$(basename "$script").log" >&2; then
+      echo "make-gallery: $(basename "$script") logged a soft fault" >&2
+      exit 1
+    fi
   done
 }
 

@@ -22,9 +22,9 @@
 namespace zandle::ui::panel {
 namespace {
 
-// The double-score screen as a player sees it once the sign has landed and the count-up has ended:
-// over the blurred in-game screen, the wiped board and the backdrop. A script cannot bring the game there on its
-// own, so this picture is also the gallery's (scripts/make-gallery.sh).
+// The double-score screen as a player sees it once the sign has landed and the count-up has ended,
+// over the blurred in-game screen, the wiped board and the backdrop. A script cannot bring the game
+// there on its own, so this picture is also the gallery's (scripts/make-gallery.sh).
 TEST(DoubleScorePanelRender, TheDoubledScoreOverTheWipedBoard) {
   test::ScreenGround ground(682, 1024);
   // The backdrop the application's view lays under the game: the tile repeated with one pixel of
