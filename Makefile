@@ -32,5 +32,10 @@ test-san: deps
 bench: build
 	@for b in $(BUILD)/bench/*; do [ -x "$$b" ] && "$$b" || true; done
 
+# The screens gallery, docs/screens/, made anew from the driver's scripts (scripts/make-gallery.sh).
+.PHONY: gallery
+gallery: build
+	@bash scripts/make-gallery.sh $(BUILD)
+
 clean:
 	rm -rf $(BUILD) $(SAN_BUILD)
