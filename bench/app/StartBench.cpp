@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "DriverProcess.h"
+#include "support/RatioReporter.h"
 
 namespace {
 
@@ -166,15 +167,6 @@ int bare(int width, int height, const std::string& out, const std::vector<std::s
   return 0;
 }
 
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const auto& run : runs) times[run.benchmark_name()] = run.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-  std::map<std::string, double> times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -182,7 +174,7 @@ int main(int argc, char** argv) {
     return bare(std::atoi(argv[2]), std::atoi(argv[3]), argv[4], std::vector<std::string>(argv + 5, argv + argc));
   selfPath = std::filesystem::canonical("/proc/self/exe").string();
   benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
+  zandle::bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   for (int index = 1; index <= 2; ++index) {
     const auto game = reporter.times.find("BM_DriverStart/" + std::to_string(index) + "/iterations:5/manual_time");

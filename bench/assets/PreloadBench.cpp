@@ -25,6 +25,7 @@
 #include "platform/ImageDecoder.h"
 #include "platform/Runtime.h"
 #include "setting/TextureSet.h"
+#include "support/RatioReporter.h"
 
 namespace {
 
@@ -69,8 +70,8 @@ struct World {
     setting::TextureSet::setIndex(2);
     auto clock = std::make_unique<platform::ManualClock>(0);
     this->clock = clock.get();
-    runtime = std::make_unique<platform::Runtime>(std::move(clock),
-                                                  std::make_unique<platform::HeadlessBackend>(1080, 1920));
+    runtime =
+        std::make_unique<platform::Runtime>(std::move(clock), std::make_unique<platform::HeadlessBackend>(1080, 1920));
     runtime->setAssetsRoot(ZANDLE_BENCH_ASSETS_DIR);
     scene = display::Scene::create(*runtime);
     runtime->turn();
@@ -140,20 +141,11 @@ void BM_DecodeAtlasesDirectly(benchmark::State& state) {
 }
 BENCHMARK(BM_DecodeAtlasesDirectly)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const auto& run : runs) times[run.benchmark_name()] = run.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-  std::map<std::string, double> times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
+  zandle::bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   const auto preloading = reporter.times.find("BM_Preloading/iterations:5");
   const auto direct = reporter.times.find("BM_DecodeAtlasesDirectly/iterations:5");

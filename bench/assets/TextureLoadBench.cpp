@@ -21,6 +21,7 @@
 #include "platform/HeadlessBackend.h"
 #include "platform/ImageDecoder.h"
 #include "platform/Runtime.h"
+#include "support/RatioReporter.h"
 
 namespace {
 
@@ -111,20 +112,11 @@ void BM_Direct(benchmark::State& state) {
 }
 BENCHMARK(BM_Direct)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const auto& run : runs) times[run.benchmark_name()] = run.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-  std::map<std::string, double> times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
+  zandle::bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   const auto managed = reporter.times.find("BM_ThroughTextureManager/iterations:5");
   const auto direct = reporter.times.find("BM_Direct/iterations:5");

@@ -17,6 +17,7 @@
 #include "platform/Clock.h"
 #include "platform/HeadlessBackend.h"
 #include "platform/Runtime.h"
+#include "support/RatioReporter.h"
 
 namespace {
 
@@ -122,21 +123,11 @@ void BM_PlainSdlLoop(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainSdlLoop)->Unit(benchmark::kMicrosecond);
 
-// Remembers each run's time so that the ratio can be printed at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const auto& run : runs) times[run.benchmark_name()] = run.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-  std::map<std::string, double> times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
+  zandle::bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   const auto layer = reporter.times.find("BM_LayerFrame"), plain = reporter.times.find("BM_PlainSdlLoop");
   if (layer != reporter.times.end() && plain != reporter.times.end() && plain->second > 0) {

@@ -30,6 +30,7 @@
 #include "platform/HeadlessBackend.h"
 #include "platform/Runtime.h"
 #include "setting/AssetsHelper.h"
+#include "support/RatioReporter.h"
 
 namespace {
 
@@ -219,20 +220,11 @@ void BM_BoardPlainSdlLoop(benchmark::State& state) {
 }
 BENCHMARK(BM_BoardPlainSdlLoop)->Unit(benchmark::kMicrosecond);
 
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const auto& run : runs) times[run.benchmark_name()] = run.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-  std::map<std::string, double> times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
+  zandle::bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   const auto layer = reporter.times.find("BM_BoardFrame"), plain = reporter.times.find("BM_BoardPlainSdlLoop");
   if (layer != reporter.times.end() && plain != reporter.times.end() && plain->second > 0) {

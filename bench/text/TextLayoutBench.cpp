@@ -19,6 +19,7 @@
 #include "platform/HeadlessBackend.h"
 #include "platform/ImageDecoder.h"
 #include "platform/Runtime.h"
+#include "support/RatioReporter.h"
 
 namespace {
 
@@ -122,20 +123,11 @@ void BM_ImagesOnly(benchmark::State& state) {
 }
 BENCHMARK(BM_ImagesOnly)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const auto& run : runs) times[run.benchmark_name()] = run.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-  std::map<std::string, double> times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
+  zandle::bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   for (const auto& [arg, name] : {std::pair{"0", "40-character line"}, std::pair{"1", "300-character paragraph"}}) {
     const auto layout = reporter.times.find(std::string("BM_LayoutAndFill/") + arg);

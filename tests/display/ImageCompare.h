@@ -4,11 +4,30 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "platform/Bitmap.h"
 
 namespace zandle::display::test {
+
+// A PNG file as RGBA pixels; none when it cannot be read.
+inline std::optional<platform::Bitmap> readPng(const std::string& path) {
+  SDL_Surface* loaded = IMG_Load(path.c_str());
+  if (!loaded) return std::nullopt;
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  if (!rgba) return std::nullopt;
+  platform::Bitmap bitmap;
+  bitmap.width = rgba->w;
+  bitmap.height = rgba->h;
+  for (int y = 0; y < rgba->h; ++y) {
+    const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch;
+    bitmap.pixels.insert(bitmap.pixels.end(), row, row + rgba->w * 4);
+  }
+  SDL_FreeSurface(rgba);
+  return bitmap;
+}
 
 // Compares a capture with the expected picture beside the tests. With ZANDLE_UPDATE_EXPECTED=1 in the
 // environment the capture becomes the expected picture instead.

@@ -1,4 +1,3 @@
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -14,23 +13,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-zandle::platform::Bitmap loadPng(const fs::path& path) {
-  zandle::platform::Bitmap bitmap;
-  SDL_Surface* loaded = IMG_Load(path.c_str());
-  if (!loaded) return bitmap;
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(loaded);
-  if (!rgba) return bitmap;
-  bitmap.width = rgba->w;
-  bitmap.height = rgba->h;
-  for (int y = 0; y < rgba->h; ++y) {
-    const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch;
-    bitmap.pixels.insert(bitmap.pixels.end(), row, row + rgba->w * 4);
-  }
-  SDL_FreeSurface(rgba);
-  return bitmap;
-}
 
 TEST(DriverSeed, IsParsedAndChecked) {
   using zandle::tools::driver::DriverOptions;
@@ -53,9 +35,9 @@ TEST(BoardScript, ReplaysToTheExpectedThreeShots) {
   ASSERT_TRUE(WIFEXITED(status));
   ASSERT_EQ(WEXITSTATUS(status), 0);
   for (const char* shot : {"board-dealt", "board-traced", "board-collapsed"}) {
-    const auto bitmap = loadPng(dir / (std::string(shot) + ".png"));
-    ASSERT_GT(bitmap.width, 0) << shot;
-    EXPECT_TRUE(zandle::display::test::matchesExpected(bitmap, shot));
+    const auto bitmap = zandle::display::test::readPng((dir / (std::string(shot) + ".png")).string());
+    ASSERT_TRUE(bitmap) << shot;
+    EXPECT_TRUE(zandle::display::test::matchesExpected(*bitmap, shot));
   }
 }
 

@@ -1,7 +1,6 @@
 // The whole game through the real binary: the two play-through scripts, one after the other over one
 // fresh data folder, checked by the screen flow's log and the screenshots. A failure names the script
 // line of the step where the run went its own way.
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -12,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "display/ImageCompare.h"
 #include "platform/Bitmap.h"
 #include "support/TempFolder.h"
 
@@ -31,23 +31,6 @@ std::vector<std::string> readLines(const fs::path& path) {
   std::ifstream in(path);
   for (std::string line; std::getline(in, line);) lines.push_back(line);
   return lines;
-}
-
-std::optional<zandle::platform::Bitmap> loadPng(const fs::path& path) {
-  SDL_Surface* loaded = IMG_Load(path.c_str());
-  if (!loaded) return std::nullopt;
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(loaded);
-  if (!rgba) return std::nullopt;
-  zandle::platform::Bitmap bitmap;
-  bitmap.width = rgba->w;
-  bitmap.height = rgba->h;
-  for (int y = 0; y < rgba->h; ++y) {
-    const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch;
-    bitmap.pixels.insert(bitmap.pixels.end(), row, row + rgba->w * 4);
-  }
-  SDL_FreeSurface(rgba);
-  return bitmap;
 }
 
 // One script command: its line in the file and its text, as the driver logs it.
@@ -195,7 +178,7 @@ class PlaythroughTest : public ::testing::Test {
       if (command.text.rfind("shot ", 0) != 0) continue;
       const std::string name = command.text.substr(5);
       const std::string where = "script line " + std::to_string(command.line) + ": " + command.text;
-      auto shot = loadPng(folder_.path() / name);
+      auto shot = zandle::display::test::readPng((folder_.path() / name).string());
       if (!shot) {
         ADD_FAILURE() << name << " was not written, " << where;
         continue;
