@@ -147,11 +147,8 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   zandle::bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  const auto preloading = reporter.times.find("BM_Preloading/iterations:5");
-  const auto direct = reporter.times.find("BM_DecodeAtlasesDirectly/iterations:5");
-  if (preloading != reporter.times.end() && direct != reporter.times.end() && direct->second > 0)
-    std::printf("preloading / decoding the atlases directly: %.3f (target 1.3 at most) at texture set 2\n",
-                preloading->second / direct->second);
+  if (const auto ratio = reporter.ratio("BM_Preloading/iterations:5", "BM_DecodeAtlasesDirectly/iterations:5"))
+    std::printf("preloading / decoding the atlases directly: %.3f (target 1.3 at most) at texture set 2\n", *ratio);
   world().scene.reset();
   platform::Diagnostics::resetSink();
   benchmark::Shutdown();

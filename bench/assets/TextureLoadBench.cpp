@@ -118,11 +118,8 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   zandle::bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  const auto managed = reporter.times.find("BM_ThroughTextureManager/iterations:5");
-  const auto direct = reporter.times.find("BM_Direct/iterations:5");
-  if (managed != reporter.times.end() && direct != reporter.times.end() && direct->second > 0)
-    std::printf("texture manager / direct: %.3f (target 1.2 at most) for the 11 atlases of texture set 2\n",
-                managed->second / direct->second);
+  if (const auto ratio = reporter.ratio("BM_ThroughTextureManager/iterations:5", "BM_Direct/iterations:5"))
+    std::printf("texture manager / direct: %.3f (target 1.2 at most) for the 11 atlases of texture set 2\n", *ratio);
   world().scene.reset();
   benchmark::Shutdown();
   return 0;

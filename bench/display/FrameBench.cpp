@@ -11,12 +11,14 @@
 #include <vector>
 
 #include "display/Image.h"
+#include "display/RenderSupport.h"
 #include "display/Scene.h"
 #include "display/Sprite.h"
 #include "display/Texture.h"
 #include "platform/Clock.h"
 #include "platform/HeadlessBackend.h"
 #include "platform/Runtime.h"
+#include "support/PlainQuads.h"
 #include "support/RatioReporter.h"
 
 namespace {
@@ -33,12 +35,6 @@ platform::Bitmap pattern(int width, int height, unsigned seed) {
   }
   return bitmap;
 }
-
-// One sprite as the plain loop draws it: a texture and its four corners.
-struct PlainQuad {
-  SDL_Texture* texture;
-  SDL_Vertex vertices[4];
-};
 
 struct Frame {
   Frame() {
@@ -78,14 +74,8 @@ struct Frame {
     image->setAlpha(alpha);
     layer.addChild(image);
     // The same quad in output pixels for the plain loop.
-    const double ox = x + layer.x(), oy = y + layer.y();
-    const float u0 = float(region.x / atlas->nativeWidth()), v0 = float(region.y / atlas->nativeHeight());
-    const float u1 = float(region.right() / atlas->nativeWidth()), v1 = float(region.bottom() / atlas->nativeHeight());
-    const SDL_Color color{255, 255, 255, static_cast<Uint8>(alpha * 255)};
-    const float l = float(ox), t = float(oy), r = float(ox + region.width), b = float(oy + region.height);
     plain.push_back(
-        {atlas->handle(),
-         {{{l, t}, color, {u0, v0}}, {{r, t}, color, {u1, v0}}, {{l, b}, color, {u0, v1}}, {{r, b}, color, {u1, v1}}}});
+        bench::plainQuad(*image->texture(), display::Matrix::of(x + layer.x(), y + layer.y(), 1, 1, 0), alpha));
   }
 
   SDL_Renderer* renderer() { return runtime->backend().renderer(); }
@@ -93,7 +83,7 @@ struct Frame {
   std::unique_ptr<platform::Runtime> runtime;
   std::shared_ptr<display::Scene> scene;
   display::TexturePtr tiles, fonts, popups;
-  std::vector<PlainQuad> plain;
+  std::vector<bench::PlainQuad> plain;
 };
 
 Frame& frame() {
@@ -114,9 +104,9 @@ BENCHMARK(BM_LayerFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_PlainSdlLoop(benchmark::State& state) {
   auto& f = frame();
-  static const int indices[6] = {0, 1, 2, 1, 3, 2};
+  const bool software = display::RenderSupport::isSoftware(f.renderer());
   for (auto _ : state) {
-    for (const auto& quad : f.plain) SDL_RenderGeometry(f.renderer(), quad.texture, quad.vertices, 4, indices, 6);
+    bench::drawPlain(f.renderer(), f.plain, software);
     SDL_RenderFlush(f.renderer());
   }
   state.counters["drawCalls"] = static_cast<double>(f.plain.size());
@@ -129,11 +119,10 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   zandle::bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  const auto layer = reporter.times.find("BM_LayerFrame"), plain = reporter.times.find("BM_PlainSdlLoop");
-  if (layer != reporter.times.end() && plain != reporter.times.end() && plain->second > 0) {
+  if (const auto ratio = reporter.ratio("BM_LayerFrame", "BM_PlainSdlLoop")) {
     std::printf(
         "layer / plain loop: %.3f (target 1.3 at most); per frame: %d draw calls, %d texture switches, 3 atlases\n",
-        layer->second / plain->second, frame().scene->renderSupport().lastFrameDrawCalls(),
+        *ratio, frame().scene->renderSupport().lastFrameDrawCalls(),
         frame().scene->renderSupport().lastFrameTextureSwitches());
   }
   frame().scene.reset();

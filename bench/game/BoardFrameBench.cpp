@@ -17,6 +17,7 @@
 #include "core/eventbus/EventBusProxy.h"
 #include "core/poolmanager/DefaultPoolManagerImplementation.h"
 #include "display/Image.h"
+#include "display/RenderSupport.h"
 #include "display/Scene.h"
 #include "display/TextureAtlas.h"
 #include "game/gameplay/board/Board.h"
@@ -30,6 +31,7 @@
 #include "platform/HeadlessBackend.h"
 #include "platform/Runtime.h"
 #include "setting/AssetsHelper.h"
+#include "support/PlainQuads.h"
 #include "support/RatioReporter.h"
 
 namespace {
@@ -111,11 +113,6 @@ class FixedLetters : public game::IBoardGenerator {
   void reset() override {}
 };
 
-struct PlainQuad {
-  SDL_Texture* texture;
-  SDL_Vertex vertices[4];
-};
-
 struct Frame {
   Frame() {
     runtime = std::make_unique<platform::Runtime>(std::make_unique<platform::ManualClock>(),
@@ -161,22 +158,7 @@ struct Frame {
     }
     auto* image = dynamic_cast<display::Image*>(&object);
     if (!image || !image->texture()) return;
-    const auto& texture = *image->texture();
-    const auto& region = texture.region();
-    const float u0 = float(region.x / texture.nativeWidth()), v0 = float(region.y / texture.nativeHeight());
-    const float u1 = float(region.right() / texture.nativeWidth()),
-                v1 = float(region.bottom() / texture.nativeHeight());
-    const SDL_Color color{255, 255, 255, static_cast<Uint8>(alpha * 255)};
-    const auto p = [&](double x, double y) {
-      const auto q = matrix.apply(x, y);
-      return SDL_FPoint{float(q.x), float(q.y)};
-    };
-    const double w = region.width, h = region.height;
-    plain.push_back({texture.handle(),
-                     {{p(0, 0), color, {u0, v0}},
-                      {p(w, 0), color, {u1, v0}},
-                      {p(0, h), color, {u0, v1}},
-                      {p(w, h), color, {u1, v1}}}});
+    plain.push_back(bench::plainQuad(*image->texture(), matrix, alpha));
   }
 
   SDL_Renderer* renderer() { return runtime->backend().renderer(); }
@@ -189,7 +171,7 @@ struct Frame {
   std::shared_ptr<AtlasTextures> textures;
   std::shared_ptr<game::BoardView> view;
   std::shared_ptr<game::Board> board;
-  std::vector<PlainQuad> plain;
+  std::vector<bench::PlainQuad> plain;
 };
 
 Frame& frame() {
@@ -211,9 +193,9 @@ BENCHMARK(BM_BoardFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_BoardPlainSdlLoop(benchmark::State& state) {
   auto& f = frame();
-  static const int indices[6] = {0, 1, 2, 1, 3, 2};
+  const bool software = display::RenderSupport::isSoftware(f.renderer());
   for (auto _ : state) {
-    for (const auto& quad : f.plain) SDL_RenderGeometry(f.renderer(), quad.texture, quad.vertices, 4, indices, 6);
+    bench::drawPlain(f.renderer(), f.plain, software);
     SDL_RenderFlush(f.renderer());
   }
   state.counters["quads"] = static_cast<double>(f.plain.size());
@@ -226,16 +208,14 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   zandle::bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  const auto layer = reporter.times.find("BM_BoardFrame"), plain = reporter.times.find("BM_BoardPlainSdlLoop");
-  if (layer != reporter.times.end() && plain != reporter.times.end() && plain->second > 0) {
+  if (const auto ratio = reporter.ratio("BM_BoardFrame", "BM_BoardPlainSdlLoop")) {
     const auto& support = frame().scene->renderSupport();
     std::printf(
         "board frame / plain loop: %.3f (target 1.3 at most); per frame: %d draw calls (target 2 at most), %d texture "
         "switches after the first bind (target 1 at most), %d quads for %zu shown pictures (no quad for a hidden "
         "child: %s)\n",
-        layer->second / plain->second, support.lastFrameDrawCalls(), support.lastFrameTextureSwitches() - 1,
-        support.lastFrameQuads(), frame().plain.size(),
-        support.lastFrameQuads() == static_cast<int>(frame().plain.size()) ? "yes" : "no");
+        *ratio, support.lastFrameDrawCalls(), support.lastFrameTextureSwitches() - 1, support.lastFrameQuads(),
+        frame().plain.size(), support.lastFrameQuads() == static_cast<int>(frame().plain.size()) ? "yes" : "no");
   }
   frame().board->destroy();
   frame().scene.reset();

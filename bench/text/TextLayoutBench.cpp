@@ -130,11 +130,8 @@ int main(int argc, char** argv) {
   zandle::bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   for (const auto& [arg, name] : {std::pair{"0", "40-character line"}, std::pair{"1", "300-character paragraph"}}) {
-    const auto layout = reporter.times.find(std::string("BM_LayoutAndFill/") + arg);
-    const auto images = reporter.times.find(std::string("BM_ImagesOnly/") + arg);
-    if (layout != reporter.times.end() && images != reporter.times.end() && images->second > 0)
-      std::printf("%s: layout and fill / images only: %.2f (target 2 at most)\n", name,
-                  layout->second / images->second);
+    if (const auto ratio = reporter.ratio(std::string("BM_LayoutAndFill/") + arg, std::string("BM_ImagesOnly/") + arg))
+      std::printf("%s: layout and fill / images only: %.2f (target 2 at most)\n", name, *ratio);
   }
   setup().scene.reset();
   benchmark::Shutdown();

@@ -133,17 +133,20 @@ void RenderSupport::copyQuad(const Texture* texture, SDL_Texture* handle, const 
                         static_cast<int>(std::lround(region.width)), static_cast<int>(std::lround(region.height))};
   SDL_SetTextureColorMod(handle, r, g, b);
   SDL_SetTextureAlphaMod(handle, a);
-  SDL_SetTextureScaleMode(handle, SDL_ScaleModeNearest);
   SDL_RenderCopyF(renderer_, handle, &source, &destination);
   // The copy took the modulation with it; the texture's other uses expect none.
   SDL_SetTextureColorMod(handle, 255, 255, 255);
   SDL_SetTextureAlphaMod(handle, 255);
 }
 
+bool RenderSupport::isSoftware(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  return renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 bool RenderSupport::softwareRenderer() {
   if (!softwareKnown_) {
-    SDL_RendererInfo info{};
-    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    software_ = isSoftware(renderer_);
     softwareKnown_ = true;
   }
   return software_;

@@ -23,6 +23,8 @@ class RenderSupport {
   RenderSupport& operator=(const RenderSupport&) = delete;
 
   SDL_Renderer* renderer() const { return renderer_; }
+  // SDL's software renderer: upright quads are drawn as copies there, and textures sampled nearest.
+  static bool isSoftware(SDL_Renderer* renderer);
 
   void beginFrame();
   void endFrame();

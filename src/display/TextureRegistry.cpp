@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "display/RenderSupport.h"
+
 namespace zandle::display {
 namespace {
 
@@ -34,7 +36,8 @@ SDL_Texture* TextureRegistry::makeHandle(int width, int height) {
     throw std::runtime_error("Cannot create a texture of " + std::to_string(width) + "x" + std::to_string(height) +
                              ": " + SDL_GetError());
   SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
+  // The software renderer samples its triangles nearest; its copies of upright quads sample the same way.
+  SDL_SetTextureScaleMode(handle, RenderSupport::isSoftware(renderer_) ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   return handle;
 }
 

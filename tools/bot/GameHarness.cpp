@@ -109,26 +109,16 @@ bool GameHarness::framesFor(double milliseconds) {
   return true;
 }
 
-bool GameHarness::down(double x, double y) {
-  backend_->post([x, y](platform::Runtime& runtime) {
-    if (runtime.input().touch) runtime.input().touch(platform::TouchPhase::Began, x, y);
+bool GameHarness::touch(platform::TouchPhase phase, double x, double y) {
+  backend_->post([phase, x, y](platform::Runtime& runtime) {
+    if (runtime.input().touch) runtime.input().touch(phase, x, y);
   });
   return frame();
 }
 
-bool GameHarness::move(double x, double y) {
-  backend_->post([x, y](platform::Runtime& runtime) {
-    if (runtime.input().touch) runtime.input().touch(platform::TouchPhase::Moved, x, y);
-  });
-  return frame();
-}
-
-bool GameHarness::up(double x, double y) {
-  backend_->post([x, y](platform::Runtime& runtime) {
-    if (runtime.input().touch) runtime.input().touch(platform::TouchPhase::Ended, x, y);
-  });
-  return frame();
-}
+bool GameHarness::down(double x, double y) { return touch(platform::TouchPhase::Began, x, y); }
+bool GameHarness::move(double x, double y) { return touch(platform::TouchPhase::Moved, x, y); }
+bool GameHarness::up(double x, double y) { return touch(platform::TouchPhase::Ended, x, y); }
 
 std::shared_ptr<game::IBoard> GameHarness::board() const {
   const auto& application = starter_->application();

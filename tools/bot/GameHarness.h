@@ -9,6 +9,7 @@
 namespace zandle::platform {
 class Runtime;
 class ManualClock;
+enum class TouchPhase;
 }  // namespace zandle::platform
 namespace zandle::app {
 class AndroidApplicationStarter;
@@ -30,7 +31,7 @@ class GameHarness {
   struct Options {
     std::optional<std::string> assets;  // default: data/ beside the executable
     std::optional<std::string> data;    // the stores go to DATA/zandle/
-    std::optional<std::string> log;  // appended to
+    std::optional<std::string> log;     // appended to
     std::optional<std::uint64_t> seed;
     int width = 682;
     int height = 1024;
@@ -71,6 +72,9 @@ class GameHarness {
   void writeLine(const std::string& line);
 
  private:
+  // One touch phase at x, y, delivered at the next frame's poll; then that frame.
+  bool touch(platform::TouchPhase phase, double x, double y);
+
   Options options_;
   std::unique_ptr<platform::Runtime> runtime_;
   platform::ManualClock* clock_ = nullptr;
